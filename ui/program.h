@@ -1,0 +1,57 @@
+#pragma once
+
+#include "clock_random.h"
+#include "key_latch.h"
+#include "module1.h"
+#include "qt_message_box.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace croquel::ui {
+
+class Form1Window;
+
+// Owns the program-wide state and the life of every window: the game window
+// and the secondary windows, each at most once. The program ends when the
+// application's last window closes.
+class Program final : public QObject {
+    Q_OBJECT
+public:
+    // Reports a run-time error to the user and ends the program.
+    using FatalReport = std::function<void(const QString& message)>;
+
+    // The real platform: clock-seeded random draws, Qt message boxes, and a
+    // fatal report that shows the error and exits with status 1.
+    Program();
+    // For tests: replaceable random source, message box and fatal report.
+    Program(RandomSource& random, MessageBox& messageBox, FatalReport report);
+    ~Program() override;
+
+    // Creates the game window, loads it and shows it centred.
+    void start();
+
+    Form1Window* form1() const;
+    Module1& module1() { return module1_; }
+    KeyLatch& keys() { return keys_; }
+
+private:
+    void installKeyLatch();
+
+    Module1 module1_;
+    KeyLatch keys_;
+    ClockRandom clockRandom_;
+    QtMessageBox qtMessageBox_;
+    RandomSource& random_;
+    MessageBox& messageBox_;
+    FatalReport reportFatal_;
+    QPointer<Form1Window> form1_;
+};
+
+// Shows a run-time error in a critical box and ends the program with status 1.
+void reportFatalAndExit(const QString& message);
+
+} // namespace croquel::ui
