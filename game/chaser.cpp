@@ -134,7 +134,7 @@ void Form1::Timer3_Timer()
 
     for (const ChaserMove& move : chaserMoves) {
         const std::int16_t weight = weightOf(module_, move.direction);
-        const bool beatsOthers = std::ranges::all_of(allDirections, [&](Direction other) {
+        const bool beatsOthers = std::all_of(allDirections.begin(), allDirections.end(), [&](Direction other) {
             return other == move.direction || weight > weightOf(module_, other);
         });
         if (beatsOthers) {

@@ -46,7 +46,8 @@ void PlayfieldWidget::setShown(int item, bool shown)
 
 const PlayfieldWidget::Item* PlayfieldWidget::item(QStringView name) const
 {
-    const auto found = std::ranges::find_if(items_, [name](const Item& item) { return item.name == name; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [name](const Item& item) { return item.name == name; });
     return found == items_.end() ? nullptr : &*found;
 }
 

@@ -110,8 +110,8 @@ TEST(Form1Layout, HasEveryChildOnceInStackingOrder)
         EXPECT_EQ(form1Children[i].number, boxOrder[i]);
     }
     const auto indexOf = [](ControlKind kind, int number) {
-        return std::ranges::find_if(form1Children,
-                                    [&](const ControlLayout& c) { return c.kind == kind && c.number == number; })
+        return std::find_if(form1Children.begin(), form1Children.end(),
+                            [&](const ControlLayout& c) { return c.kind == kind && c.number == number; })
                - form1Children.begin();
     };
     EXPECT_EQ(indexOf(ControlKind::Image, 49), 5);
@@ -139,7 +139,8 @@ TEST(Form1Layout, EveryPelletImageLiesInTheCellWhereItIsEaten)
             continue;
         }
         ++pellets;
-        const auto row = std::ranges::find(pelletTable, child.number, &PelletRow::image);
+        const auto row = std::find_if(pelletTable.begin(), pelletTable.end(),
+                                      [&](const PelletRow& pellet) { return pellet.image == child.number; });
         ASSERT_NE(row, pelletTable.end()) << "Image" << child.number;
         EXPECT_EQ((child.top - 50) / 620, (row->top - 50) / 620) << "Image" << child.number;
         EXPECT_EQ((child.left - 50) / 620, (row->left - 50) / 620) << "Image" << child.number;
