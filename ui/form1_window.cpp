@@ -7,8 +7,9 @@
 #include "window_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,6 +20,8 @@
 namespace croquel::ui {
 
 namespace {
+
+constexpr const char* unloadFailure = "the game window could not be unloaded";
 
 QRect pixelRect(const ControlLayout& child)
 {
@@ -203,10 +206,15 @@ void Form1Window::run(void (Form1::*handler)())
     } catch (const std::exception& error) {
         // No handler catches run-time errors: the game stops here and the
         // program reports the error once.
-        halted_ = true;
-        syncTimers();
-        emit failed(QString::fromUtf8(error.what()));
+        halt(QString::fromUtf8(error.what()));
     }
+}
+
+void Form1Window::halt(const QString& message)
+{
+    halted_ = true;
+    syncTimers();
+    emit failed(message);
 }
 
 void Form1Window::render()
@@ -237,9 +245,22 @@ void Form1Window::syncTimers()
 
 void Form1Window::unloadForm1()
 {
+    // A box that could not wait for its answer (in a web page) is still up:
+    // the window goes once it is answered, as it does where the handler
+    // waited for the answer before it unloaded, and no handler runs meanwhile.
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        halted_ = true;
+        syncTimers();
+        connect(box, &QDialog::finished, this, [this] {
+            if (!close()) {
+                halt(QString::fromUtf8(unloadFailure));
+            }
+        });
+        return;
+    }
     // Deleted on close, once the running handler has returned to the loop.
     if (!close()) {
-        throw WindowError("the game window could not be unloaded");
+        throw WindowError(unloadFailure);
     }
 }
 

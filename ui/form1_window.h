@@ -64,6 +64,8 @@ private:
     void buildPlayfield();
     void addControls();
     void run(void (Form1::*handler)());
+    // Stops the game for good after a run-time error and reports it.
+    void halt(const QString& message);
 
     std::unique_ptr<DrawFirstMessageBox> messageBox_;
     std::unique_ptr<Form1> form_;

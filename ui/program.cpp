@@ -1,21 +1,41 @@
 #include "program.h"
 
 #include "form1_window.h"
+#include "host.h"
 #include "pictures.h"
+#include "playfield_widget.h"
 #include "secondary_window.h"
 #include "window_manager.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 
 namespace croquel::ui {
 
+void endProgram(int status)
+{
+    QCoreApplication::exit(status);
+    tellEnded(status);
+}
+
 void reportFatalAndExit(const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("CROQUEL"),
-                          QStringLiteral("Erreur d'exécution : %1").arg(message));
-    QCoreApplication::exit(1);
+    // Not waited for, so that it works where no event loop runs inside
+    // another; modal to the whole program, it holds everything still until
+    // it is answered. The program ends with the error's status once the box
+    // is gone, answered or closed along with the window it stands over, and
+    // not by the rule of the last window closed.
+    const QString title = QStringLiteral("CROQUEL");
+    const QString text = QStringLiteral("Erreur d'exécution : %1").arg(message);
+    tellMessage(title, text);
+    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(box, &QObject::destroyed, [] { endProgram(1); });
+    box->show();
 }
 
 void prepareApplication()
@@ -65,10 +85,17 @@ void Program::installPlatform()
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), font.family()});
     font.setPointSizeF(8.0);
+    // Where the system has no font of its own to offer (a web page), the
+    // program brings the one the layouts were measured in.
+    const QDir shipped(QStringLiteral(":/fonts-of-the-game"));
+    for (const QString& file : shipped.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(shipped.filePath(file));
+    }
     QApplication::setFont(font);
     QGuiApplication::setWindowIcon(QIcon(loadPicture(QStringLiteral("icon.png"), 1.0)));
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(&keys_);
+        connect(qGuiApp, &QGuiApplication::lastWindowClosed, this, [] { tellEnded(0); });
     }
 }
 
@@ -83,7 +110,8 @@ void Program::start()
     connect(form1_, &Form1Window::commandesClicked, this, &Program::showForm2);
     connect(form1_, &Form1Window::aproposClicked, this, &Program::showForm3);
     connect(form1_, &Form1Window::lieninterClicked, this, &Program::showForm4);
-    form1_->show();
+    form1_->playfield()->installEventFilter(this);
+    showModeless(*form1_);
 }
 
 void Program::showSecondary(QPointer<SecondaryWindow>& window, const WindowLayout& layout)
@@ -92,13 +120,18 @@ void Program::showSecondary(QPointer<SecondaryWindow>& window, const WindowLayou
         window = new SecondaryWindow(layout);
         window->installEventFilter(this);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showModeless(*window);
+    bringToFront(*window);
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && form1_ && watched == form1_->playfield()) {
+        watched->removeEventFilter(this);
+        const PlayfieldWidget& field = *form1_->playfield();
+        tellShown(QRect(field.mapToGlobal(QPoint()), field.size()));
+        return false;
+    }
     // The window the player closes hands the keys back to the game. The
     // window manager would not: openbox and xfwm4 pass the focus over a
     // window that keeps off the task bar, to another program. Asked once

@@ -70,8 +70,13 @@ private:
     QPointer<SecondaryWindow> form4_;
 };
 
-// Shows a run-time error in a critical box and ends the program with status 1.
+// Shows a run-time error in a critical box and ends the program with status 1
+// once it is answered.
 void reportFatalAndExit(const QString& message);
+
+// Ends the program with a status, as QCoreApplication::exit() does, and
+// tells whatever started it.
+void endProgram(int status);
 
 // The game's name as the desktop knows it, and settings the platform reads
 // once, when the application object is made; call before creating it.

@@ -42,9 +42,16 @@ protected:
 int QtMessageBox::show(std::string_view prompt, int style, std::string_view title)
 {
     QWidget* over = owner_ ? owner_.data() : QApplication::activeWindow();
-    CentredMessageBox box(iconOf(style), toQString(title), toQString(prompt), QMessageBox::Ok, over);
-    box.exec();
-    return 1;  // OK, the only button of the styles the game uses
+    tellMessage(toQString(title), toQString(prompt));
+    if (waits_) {
+        CentredMessageBox box(iconOf(style), toQString(title), toQString(prompt), QMessageBox::Ok, over);
+        box.exec();
+        return 1;  // OK, the only button of the styles the game uses
+    }
+    auto* box = new CentredMessageBox(iconOf(style), toQString(title), toQString(prompt), QMessageBox::Ok, over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();  // modal to the whole program, as a message box is
+    return 1;     // the only button it can be answered with
 }
 
 }  // namespace croquel::ui

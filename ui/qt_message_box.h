@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host.h"
 #include "platform.h"
 
 #include <QPointer>
@@ -12,6 +13,11 @@ namespace croquel::ui {
 // classic numbering: 16 critical, 32 question, 48 warning, 64 information.
 class QtMessageBox final : public MessageBox {
 public:
+    // A box that waits for its answer where the platform can; one that does
+    // not returns at once and stays up, modal to the whole program, until
+    // it is answered, then goes.
+    explicit QtMessageBox(bool waits = boxesCanWait()) : waits_(waits) {}
+
     // The window the box belongs to; while there is none, the box opens
     // over the active window.
     void setOwner(QWidget* owner) { owner_ = owner; }
@@ -20,6 +26,7 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+    bool waits_;
 };
 
 }  // namespace croquel::ui

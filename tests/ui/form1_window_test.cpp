@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "playfield_widget.h"
 #include "program.h"
+#include "qt_message_box.h"
 #include "secondary_layouts.h"
 #include "window_support.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -398,6 +400,58 @@ private slots:
         QVERIFY(window().isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window_.isNull());
+    }
+
+    // Where a box cannot wait for its answer (a web page), the handler
+    // returns with the box up: the game stays still under it, one capture
+    // gives one box, and the window goes once the box is answered, or
+    // reports that it could not.
+    void gameOverBoxThatDoesNotWaitUnloadsOnceAnswered()
+    {
+        for (const bool closeRefused : {false, true}) {
+            ui::QtMessageBox box(false);
+            auto* window = new Form1Window(module_, keys_, random_, box);
+            QPointer<Form1Window> game = window;
+            QSignalSpy failures(window, &Form1Window::failed);
+            struct RefuseClose : QObject {
+                bool eventFilter(QObject*, QEvent* event) override
+                {
+                    event->setAccepted(event->type() != QEvent::Close);
+                    return !event->isAccepted();
+                }
+            } refuseClose;
+            if (closeRefused) {
+                window->installEventFilter(&refuseClose);
+            }
+            window->show();
+            window->form().Picture5.setTop(50);
+            window->form().Picture5.setLeft(50);
+            window->tickTimer2();
+            window->tickTimer2();
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            QCOMPARE(shown->windowTitle() + u'|' + shown->text(),
+                     QStringLiteral("Tu t'est fait manger ^^|Niark Niark !!!!!! GAME OVER !!!!!!    points:0"));
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                                   [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }),
+                     1);
+            QVERIFY(window->isVisible());
+            QVERIFY(!window->playfield()->item(u"Picture1")->shown);
+            for (int n = 1; n <= 3; ++n) {
+                QVERIFY(!window->timer(n).isActive());
+            }
+
+            shown->accept();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(game.isNull(), !closeRefused);
+            QCOMPARE(failures.size(), closeRefused ? 1 : 0);
+            if (closeRefused) {
+                QCOMPARE(failures.front().front().toString(), QStringLiteral("the game window could not be unloaded"));
+                window->removeEventFilter(&refuseClose);
+                delete window;
+            }
+        }
     }
 
     void closeBoxUnloadsAndStopsTheTimers()

@@ -1,0 +1,31 @@
+// A desktop program: a box waits for its answer in a nested event loop, and
+// the window manager and the shell see the rest for themselves.
+#include "host.h"
+
+#include <QWidget>
+
+namespace croquel::ui {
+
+bool boxesCanWait()
+{
+    return true;
+}
+
+void showModeless(QWidget& window)
+{
+    window.show();
+}
+
+void bringToFront(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
+void tellShown(const QRect& /*field*/) {}
+
+void tellEnded(int /*status*/) {}
+
+void tellMessage(const QString& /*title*/, const QString& /*text*/) {}
+
+}  // namespace croquel::ui
