@@ -31,18 +31,20 @@ cleanup() {
     rm -rf "$server_files"
 }
 trap cleanup EXIT
-# Polls, for up to 20 s, until a command succeeds; otherwise shows the
-# logs and stops, naming what did not start.
+# Polls until a command succeeds, for up to a minute, as a machine busy
+# with other builds may take; otherwise shows the logs and stops, naming
+# what did not start.
 wait_for() {  # what, command...
-    local what=$1
+    local what=$1 end=$((SECONDS + 60))
     shift
-    for _ in $(seq 400); do
-        "$@" && return
+    until "$@"; do
+        if ((SECONDS >= end)); then
+            cat "$server_files"/*.log
+            echo "$what did not start within 60 s"
+            exit 1
+        fi
         sleep 0.05
     done
-    cat "$server_files"/*.log
-    echo "$what did not start"
-    exit 1
 }
 written() { [ -s "$1" ]; }
 # A window manager has taken the screen once the root names its check

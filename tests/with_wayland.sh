@@ -42,21 +42,32 @@ cleanup() {
 trap cleanup EXIT
 
 as_nobody=("${as_user[@]}" env XDG_RUNTIME_DIR="$runtime")
-started() {  # the compositor's log, when it did not come up
-    for _ in $(seq 100); do
-        [ -S "$runtime/wayland-1" ] && compgen -G "$runtime/$1" >/dev/null && return
+# Waits for the compositor's sockets, for up to a minute, as a machine busy
+# with other builds may take. One that ends at once cannot run here, and is
+# skipped; one that runs but does not come up fails. Either way its log is
+# shown.
+started() {  # the compositor's pid, its socket's pattern
+    local end=$((SECONDS + 60))
+    until [ -S "$runtime/wayland-1" ] && compgen -G "$runtime/$2" >/dev/null; do
+        if ! kill -0 "$1" 2>/dev/null; then
+            cat "$runtime/$compositor.log"
+            echo "$compositor ended as it started: skipped"
+            exit 77
+        fi
+        if ((SECONDS >= end)); then
+            cat "$runtime/$compositor.log"
+            echo "$compositor did not start within 60 s"
+            exit 1
+        fi
         sleep 0.05
     done
-    cat "$runtime/$compositor.log"
-    echo "$compositor did not start: skipped"
-    exit 77
 }
 if [ "$compositor" = sway ]; then
     : >"$runtime/config" # sway's defaults, none of the user's
     "${as_nobody[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway -c "$runtime/config" >"$runtime/sway.log" 2>&1 &
     pids+=($!)
-    started "sway-ipc.*.sock"
+    started $! "sway-ipc.*.sock"
     # A keyboard that stays: a headless seat has none, and one that came and
     # went with each typing would leave the client no time to take it up.
     "${as_nobody[@]}" WAYLAND_DISPLAY=wayland-1 wtype -s 600000 &
@@ -67,7 +78,7 @@ else
     "${as_nobody[@]}" weston --backend=headless-backend.so --use-pixman --no-config --debug --socket=wayland-1 \
         --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
     pids+=($!)
-    started "wayland-1.lock"
+    started $! "wayland-1.lock"
     program_environment=()
 fi
 

@@ -3,6 +3,7 @@
 // opens, and who has the keys. Run by with_desktop.sh under Xvfb, with
 // openbox and again with xfwm4.
 #include "form1_window.h"
+#include "outside_wait.h"
 #include "program.h"
 #include "secondary_window.h"
 #include "window_manager.h"
@@ -116,12 +117,14 @@ std::optional<QRect> frameOnScreen(const QWidget* window)
 std::optional<QRect> settledFrame(const QWidget* window)
 {
     std::optional<QRect> frame;
-    const bool settled = QTest::qWaitFor([&] {
-        std::optional<QRect> now = frameOnScreen(window);
-        const bool same = now && frame == now;
-        frame = now;
-        return same;
-    });
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            std::optional<QRect> now = frameOnScreen(window);
+            const bool same = now && frame == now;
+            frame = now;
+            return same;
+        },
+        outsideWaitMs);
     return settled ? frame : std::nullopt;
 }
 
@@ -187,7 +190,7 @@ void closeAsATaskBarDoes(xcb_window_t window)
 bool closedByTheWindowManager(xcb_window_t window, const char* title, qint64 process)
 {
     closeAsATaskBarDoes(window);
-    return QTest::qWaitFor([&] { return windowTitled(title, process) == XCB_WINDOW_NONE; }, 10000);
+    return QTest::qWaitFor([&] { return windowTitled(title, process) == XCB_WINDOW_NONE; }, outsideWaitMs);
 }
 
 // Whether xdotool did what it was asked: a key or click it could not send
@@ -283,12 +286,12 @@ private slots:
         // A window manager that has just started may not answer yet.
         QWidget probe;
         probe.resize(10, 10);
-        QVERIFY2(QTest::qWaitFor([&] { return !ui::expectedFrame(probe).isNull(); }),
+        QVERIFY2(QTest::qWaitFor([&] { return !ui::expectedFrame(probe).isNull(); }, outsideWaitMs),
                  "no window manager answers on this display");
         terminal_.setWindowTitle(QStringLiteral("terminal"));
         terminal_.setGeometry(40, 40, 200, 100);  // clear of every window of the game
         terminal_.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&terminal_));
+        QVERIFY2(QTest::qWaitForWindowExposed(&terminal_, outsideWaitMs), "the terminal's window was not shown");
     }
 
     // Only the web-link window has a task-bar button; the others sit in the
@@ -318,14 +321,15 @@ private slots:
             window = form == 2 ? program.form2() : form == 3 ? program.form3() : program.form4();
         }
         const std::optional<QRect> frame = settledFrame(window);
-        QVERIFY(frame);
+        QVERIFY2(frame, "the window manager did not frame the window where it stays");
 
         // Asked for once the window is mapped: it may come after the frame.
         const auto skipsTaskBar = [&] {
             return windowProperty(idOf(window), "_NET_WM_STATE", XCB_ATOM_ATOM)
                 .contains(atom("_NET_WM_STATE_SKIP_TASKBAR"));
         };
-        QVERIFY(onTaskBar || QTest::qWaitFor(skipsTaskBar));
+        QVERIFY2(onTaskBar || QTest::qWaitFor(skipsTaskBar, outsideWaitMs),
+                 "the window manager kept it on the task bar");
         QCOMPARE(!skipsTaskBar(), onTaskBar);
         if (!onTaskBar) {
             const QPointF off = centreOf(*frame) - centreOf(window->screen()->availableGeometry());
@@ -363,9 +367,9 @@ private slots:
         QPointer<ui::Form1Window> game = program.form1();
         game->form().Timer3.Enabled = false;
         game->syncTimers();
-        QVERIFY(settledFrame(game));
+        QVERIFY2(settledFrame(game), "the window manager did not frame the game's window");
         program.showForm4();
-        QVERIFY(QTest::qWaitForWindowActive(program.form4()));
+        QVERIFY2(QTest::qWaitForWindowActive(program.form4(), outsideWaitMs), "Lien internet did not become active");
 
         std::optional<QRect> boxFrame;
         std::optional<QRect> gameFrame;
@@ -385,7 +389,7 @@ private slots:
             }
         });
         measure.start(20);
-        QTimer::singleShot(10000, [] {
+        QTimer::singleShot(2 * outsideWaitMs, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
             }
@@ -425,20 +429,31 @@ private slots:
             QProcess game;
             const xcb_window_t window = startAsAPersonDoes(game, environment);
             QVERIFY(window != XCB_WINDOW_NONE);
-            QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window; }), "the game did not take the focus");
+            QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window; }, outsideWaitMs),
+                     "the game did not take the focus");
             while (looks.size() < 4) {
                 for (int press = 0; press < 12; ++press) {
                     QVERIFY(xdotool({"key", arrows[std::uniform_int_distribution(0, 3)(generator)]}));
                     QTest::qWait(60);
                 }
                 ::kill(static_cast<pid_t>(game.processId()), SIGSTOP);
-                QTest::qWait(100);  // what the program sent before it stopped
-                const bool playing = windowTitled("Tu t'est fait manger", game.processId()) == XCB_WINDOW_NONE;
-                const QImage shot = playing ? pixelsOf(window) : QImage();
+                // What the program sent before it stopped, drawn once two
+                // reads of the screen agree.
+                QImage shot;
+                const bool still = QTest::qWaitFor(
+                    [&] {
+                        const QImage previous = std::exchange(shot, pixelsOf(window));
+                        return !shot.isNull() && shot == previous;
+                    },
+                    outsideWaitMs);
+                if (windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
+                    shot = QImage();
+                }
                 ::kill(static_cast<pid_t>(game.processId()), SIGCONT);
                 if (shot.isNull()) {
                     break;
                 }
+                QVERIFY2(still, "the X server's picture of the stopped game did not hold still");
                 const Patches blue = patchesOf(shot, chaserBlue);
                 const Patches yellow = patchesOf(shot, playerYellow);
                 QVERIFY2(blue.largest > 1000, "the chaser is not on the screen");
@@ -481,27 +496,34 @@ private slots:
             QProcess game;
             const xcb_window_t window = startAsAPersonDoes(game, QProcessEnvironment::systemEnvironment());
             QVERIFY(window != XCB_WINDOW_NONE);
-            QVERIFY(QTest::qWaitFor([&] { return activeWindow() == window; }));
+            QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window; }, outsideWaitMs),
+                     "the game did not take the focus");
             QVERIFY(
                 xdotool(QStringList{"key", "F10"} + QStringList(item, QStringLiteral("Down")) + QStringList{"Return"}));
             xcb_window_t opened = XCB_WINDOW_NONE;
-            QVERIFY(QTest::qWaitFor([&] {
-                opened = windowTitled(caption, game.processId());
-                return opened != XCB_WINDOW_NONE && activeWindow() == opened;
-            }));
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             opened = windowTitled(caption, game.processId());
+                             return opened != XCB_WINDOW_NONE && activeWindow() == opened;
+                         },
+                         outsideWaitMs),
+                     "the window did not open with the keys");
             xcb_window_t keysTo = window;
             if (keysElsewhere) {
                 QVERIFY(clickTerminal());
                 keysTo = idOf(&terminal_);
-                QVERIFY(QTest::qWaitFor([&] { return activeWindow() == keysTo; }));
+                QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs),
+                         "the terminal did not take the keys");
                 QTest::qWait(500);  // Qt on X11 takes a lost focus as lost 100 ms after the X server
                 closeAsATaskBarDoes(opened);
             } else {
                 QVERIFY(xdotool({"key", "alt+F4"}));  // the window manager's own close
             }
-            QVERIFY(QTest::qWaitFor([&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE; }));
+            QVERIFY2(QTest::qWaitFor([&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE; },
+                                     outsideWaitMs),
+                     "the window manager did not close the window");
             QTest::qWait(keysElsewhere ? 1000 : 200);  // a hand-back is asked for once the window has gone
-            const bool back = QTest::qWaitFor([&] { return activeWindow() == keysTo; });
+            const bool back = QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs);
             const bool caught = windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE;
             game.kill();
             game.waitForFinished();
@@ -553,12 +575,13 @@ private slots:
                     window = windowTitled("CROQUEL", game.processId());
                     return window != XCB_WINDOW_NONE || game.state() == QProcess::NotRunning;
                 },
-                30000);
+                outsideWaitMs);
             QVERIFY2(opened && window != XCB_WINDOW_NONE,
                      qPrintable(QStringLiteral("the game's window did not open; the program %1")
                                     .arg(opened ? QStringLiteral("ended with status %1").arg(game.exitCode())
                                                 : QStringLiteral("went on without it"))));
-            QVERIFY(QTest::qWaitFor([&] { return activeWindow() == window; }));
+            QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window; }, outsideWaitMs),
+                     "the game did not take the focus");
 
             // The field fills the window below the menu bar, once drawn. What
             // differs from its reference but for the chaser's start must fit
@@ -581,7 +604,7 @@ private slots:
                 }
                 return top >= 0 && moved.width() <= chaserStart.width() && moved.height() <= chaserStart.height();
             };
-            QVERIFY2(QTest::qWaitFor(drawn),
+            QVERIFY2(QTest::qWaitFor(drawn, outsideWaitMs),
                      qPrintable(QStringLiteral("the field differs from its reference within x %1-%2, y %3-%4")
                                     .arg(moved.left())
                                     .arg(moved.right())
@@ -591,22 +614,24 @@ private slots:
             const QRgb playerYellow = qRgb(0xFF, 0xFF, 0x00);
             const QPoint playerWas = patchesOf(shot, playerYellow).largestAt;
             QVERIFY(xdotool({"key", "Right"}));
-            const bool playerMoved =
-                QTest::qWaitFor([&] { return patchesOf(pixelsOf(window), playerYellow).largestAt != playerWas; });
+            const bool playerMoved = QTest::qWaitFor(
+                [&] { return patchesOf(pixelsOf(window), playerYellow).largestAt != playerWas; }, outsideWaitMs);
             QVERIFY(xdotool({"key", "F10", "Down", "Return"}));
             xcb_window_t commandes = XCB_WINDOW_NONE;
             const bool commandesOpened = QTest::qWaitFor(
-                [&] { return (commandes = windowTitled("Commandes", game.processId())) != XCB_WINDOW_NONE; });
+                [&] { return (commandes = windowTitled("Commandes", game.processId())) != XCB_WINDOW_NONE; },
+                outsideWaitMs);
             if (windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
                 continue;
             }
             QVERIFY2(playerMoved, "the arrow did not move the player");
             QVERIFY2(commandesOpened, "the menu did not open Commandes");
-            QVERIFY(QTest::qWaitFor([&] { return isManaged(commandes); }));
+            QVERIFY2(QTest::qWaitFor([&] { return isManaged(commandes); }, outsideWaitMs),
+                     "the window manager did not take Commandes");
             QVERIFY2(closedByTheWindowManager(commandes, "Commandes", game.processId()),
                      "the close of Commandes was not delivered");
             const bool delivered = closedByTheWindowManager(window, "CROQUEL", game.processId());
-            const bool ended = delivered && game.waitForFinished(20000);
+            const bool ended = delivered && game.waitForFinished(outsideWaitMs);
             if (!ended && windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
                 continue;
             }
@@ -631,7 +656,7 @@ private:
     // window manager holds it.
     xcb_window_t startAsAPersonDoes(QProcess& game, const QProcessEnvironment& environment)
     {
-        if (!clickTerminal() || !QTest::qWaitForWindowActive(&terminal_) || !xdotool({"key", "shift"})) {
+        if (!clickTerminal() || !QTest::qWaitForWindowActive(&terminal_, outsideWaitMs) || !xdotool({"key", "shift"})) {
             return XCB_WINDOW_NONE;
         }
         game.setProcessEnvironment(environment);
@@ -639,8 +664,8 @@ private:
         xcb_window_t window = XCB_WINDOW_NONE;
         const bool managed =
             QTest::qWaitFor([&] { return (window = windowTitled("CROQUEL", game.processId())) != XCB_WINDOW_NONE; },
-                            20000)
-            && QTest::qWaitFor([&] { return isManaged(window); });
+                            outsideWaitMs)
+            && QTest::qWaitFor([&] { return isManaged(window); }, outsideWaitMs);
         return managed ? window : xcb_window_t{XCB_WINDOW_NONE};
     }
 

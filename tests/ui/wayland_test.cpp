@@ -5,6 +5,7 @@
 // client: the window as it is drawn below Qt's own title bar. Run by
 // with_wayland.sh, headless.
 #include "form1_window.h"
+#include "outside_wait.h"
 #include "program.h"
 #include "secondary_window.h"
 
@@ -114,14 +115,18 @@ private slots:
             game->form().timer(n).Enabled = false;  // ticks come from this test
         }
         game->syncTimers();
-        QTRY_VERIFY(game->isActiveWindow());
-        QTRY_VERIFY(appIds().contains(QStringLiteral(CROQUEL_APP_ID)));
+        QTRY_VERIFY2_WITH_TIMEOUT(game->isActiveWindow(), "the compositor did not give the game the keys",
+                                  outsideWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(appIds().contains(QStringLiteral(CROQUEL_APP_ID)),
+                                  "the compositor lists no window of the game's app id", outsideWaitMs);
 
         type({QStringLiteral("Right")});
-        QTRY_VERIFY((game->tickTimer1(), program.module1().left == 670));
+        QTRY_VERIFY2_WITH_TIMEOUT((game->tickTimer1(), program.module1().left == 670),
+                                  "the compositor's Right key did not move the player", outsideWaitMs);
 
         type({QStringLiteral("F10"), QStringLiteral("Down"), QStringLiteral("Return")});
-        QTRY_VERIFY(program.form2() && program.form2()->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT(program.form2() && program.form2()->isVisible(),
+                                  "the keyboard menu did not open Commandes", outsideWaitMs);
         program.form2()->close();
 
         // Caught: the box opens over the game, Enter closes it, the game
@@ -142,7 +147,7 @@ private slots:
             game->form().Picture5.setLeft(670);
             game->tickTimer2();
         });
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
+        QTimer::singleShot(outsideWaitMs, [] { QCoreApplication::exit(2); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(boxShown);
         QVERIFY(!program.form1());
@@ -154,10 +159,12 @@ private slots:
     void titleBarDrawnByTheGame()
     {
         QImage desktop;  // as it is before the game, once the shell has drawn it
-        QTRY_VERIFY([&] {
-            const QImage previous = std::exchange(desktop, screenshot());
-            return !desktop.isNull() && desktop == previous;
-        }());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                const QImage previous = std::exchange(desktop, screenshot());
+                return !desktop.isNull() && desktop == previous;
+            }(),
+            "the compositor's desktop was not drawn and still", outsideWaitMs);
         ui::Program program;
         program.start();
         ui::Form1Window* game = program.form1();
@@ -165,7 +172,7 @@ private slots:
             game->form().timer(n).Enabled = false;  // the window holds still
         }
         game->tickTimer2();  // the score line
-        QVERIFY(QTest::qWaitForWindowExposed(game));
+        QVERIFY2(QTest::qWaitForWindowExposed(game, outsideWaitMs), "the compositor did not show the game's window");
         QCOMPARE(game->windowHandle()->size(), QSize(762, 525 + game->menuBar()->height()));
         QVERIFY(game->label(2)->text().startsWith(QStringLiteral("nombres de points: ")));
         const int titleBar = game->windowHandle()->frameMargins().top();
@@ -174,13 +181,13 @@ private slots:
         const QImage drawn = game->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage screen;
         std::optional<QPoint> shown;
-        QTRY_VERIFY2((shown = placeOf(drawn, screen = screenshot())).has_value(),
-                     "the window is not on the screen whole");
+        QTRY_VERIFY2_WITH_TIMEOUT((shown = placeOf(drawn, screen = screenshot())).has_value(),
+                                  "the window is not on the screen whole", outsideWaitMs);
         const QRect above(shown->x(), shown->y() - titleBar, drawn.width(), titleBar);
         QVERIFY2(above.top() >= 0 && screen.copy(above) != desktop.copy(above), "no title bar above the window");
 
         QTimer::singleShot(0, game, [game] { game->windowHandle()->close(); });  // as its close box does
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
+        QTimer::singleShot(outsideWaitMs, [] { QCoreApplication::exit(2); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!program.form1());
     }
