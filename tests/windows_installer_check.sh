@@ -3,16 +3,20 @@
 # own. croquel.exe of the zip is a windowed program (no console beside it)
 # whose details, as Explorer and the task manager show them, give the
 # project's name, version, author and copyright; it and the installer show
-# the game's icon. The installer, run silently, puts that very program under
+# the game's icon. The installer's licence page shows the game's licence,
+# word for word. The installer, run silently, puts that very program under
 # Program Files, a Start-menu entry that leads to it, and an entry in
 # "Installed apps" with its name, version, publisher, link, icon and size;
 # the installed game opens its window and ends with status 0 when the
-# window manager closes it; the uninstall that entry runs removes all three.
-# Run by with_desktop.sh, for a display; the arguments are the project's
-# version and the zip, beside which scripts/windows writes the installer.
+# window manager closes it; the uninstall that entry runs removes all
+# three, the game's folder and its Start-menu folder with them. Run by
+# with_desktop.sh, for a display; the arguments are the project's version,
+# the zip, beside which scripts/windows writes the installer, and
+# licence_page_text.exe of the Windows build's tests.
 set -euo pipefail
 version=$1
 zip=$(realpath "$2")
+licence_page_text=$(realpath "$3")
 installer=${zip%.zip}.exe
 # The first copyright line, and its author after the years, as the build reads them.
 copyright=$(sed -n '0,/^Copyright: /s/^Copyright: //p' "$(dirname "$0")/../dist/copyright.in")
@@ -26,6 +30,9 @@ fail() {
     echo "installer check: $1"
     exit 1
 }
+# Wine and the window manager may be slow on a machine busy with other
+# builds: two minutes for each step of theirs the check waits on.
+patience=120
 within() { # seconds, command...: polls until the command succeeds
     local end=$((SECONDS + $1))
     shift
@@ -84,6 +91,20 @@ ProductName Croquel
 ProductVersion $version
 EOF
 
+# The licence page, read as the player reads it before agreeing; the
+# installer is then stopped, having installed nothing.
+wine64 wineboot -i >/dev/null 2>&1 || fail "Wine could not make its Windows"
+wineserver -w
+wine64 "$installer" >/dev/null 2>&1 &
+shown=$(wine64 "$licence_page_text" "Croquel Setup" | tr -d '\r') || fail "the installer showed no licence page"
+wineserver -k
+wait $! || true
+licence=$(unzip -p "$zip" '*/licences/croquel-copyright.txt' | tr -d '\r')
+[ "$shown" = "$licence" ] || {
+    diff <(echo "$shown") <(echo "$licence") | head -n 20
+    fail "the installer's licence page shows other words than the game's licence (< shown, > the game's)"
+}
+
 wine64 "$installer" /S || fail "the installer ended with status $?"
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/Croquel"
@@ -134,10 +155,10 @@ managed_window() { # the game's, among those the window manager holds
     done
     return 1
 }
-window=$(within 60 managed_window) || fail "the installed game opened no window"
+window=$(within "$patience" managed_window) || fail "the installed game opened no window"
 wmctrl -i -c "$window" || fail "the window manager was not asked to close the game's window"
-within 20 gone "$window" || fail "the close was not delivered: the game's window is still shown"
-within 30 ended || fail "the installed game went on after its window closed"
+within "$patience" gone "$window" || fail "the close was not delivered: the game's window is still shown"
+within "$patience" ended || fail "the installed game went on after its window closed"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the installed game ended with status $status"
@@ -148,7 +169,7 @@ uninstaller=${uninstaller//\"/}
 [ "$(wine64 winepath -u "$uninstaller")" -ef "$folder/Uninstall.exe" ] || fail "Installed apps would remove the game with '$uninstaller'"
 wine64 "$uninstaller" /S || fail "the uninstaller ended with status $?"
 wineserver -w
-[ ! -e "$folder/croquel.exe" ] || fail "the uninstaller left croquel.exe"
-[ ! -e "$entry" ] || fail "the uninstaller left the Start-menu entry"
+[ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" | sed "s|^$folder|the game's folder|" | tr '\n' ' ')"
+[ ! -e "$(dirname "$entry")" ] || fail "the uninstaller left the Start-menu folder $(dirname "$entry")"
 ! wine64 reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the entry in Installed apps"
 echo "installed, listed, started from its Start-menu entry's target, closed with status 0 and removed: $(basename "$installer")"
