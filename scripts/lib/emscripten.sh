@@ -10,8 +10,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Qt 6.4 finds emscripten through an SDK's folder: its .emscripten file
 # names the root, relative to the folder, where emcc and the CMake toolchain
 # lie. Debian lays emscripten out otherwise; a folder of links stands in.
-emsdk_folder() { # the folder to hold it
-    local sdk=$1 root=$1/upstream/emscripten entry
+emsdk_folder() { # the folder to hold it, by default in the user's cache
+    local sdk=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/croquel/emsdk}
+    local root=$sdk/upstream/emscripten entry
     if [ ! -e "$root/emcc" ]; then
         rm -rf "$sdk"
         mkdir -p "$root"

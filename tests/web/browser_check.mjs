@@ -5,12 +5,10 @@
 // races what the test does, and no wait depends on the machine's speed.
 //
 //   node tests/web/browser_check.mjs <unpacked page folder> <tests/ui folder> <folder for screenshots>
-import { createServer } from "node:http";
 import { readFile, mkdir, writeFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
-import { gzipSync } from "node:zlib";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
 import pngjs from "pngjs";
+import { launchChromium, serve } from "./browser.mjs";
 
 const { PNG } = pngjs;
 const [pageFolder, referenceFolder, shots] = process.argv.slice(2);
@@ -23,30 +21,17 @@ await mkdir(shots, { recursive: true });
 // Where a real machine is slow to compile 13 MB of WebAssembly, the page
 // still comes: only the download and start wait on the wall clock.
 const startBudgetMs = 180_000;
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".png": "image/png", ".txt": "text/plain" };
+// The font the windows are laid out in, which the game brings with it.
+const layoutFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+const { server, address } = await serve(pageFolder);
+// A page that hangs stops the check with its reason rather than holding it.
+const wholeBudgetMs = 900_000;
+setTimeout(() => {
+    console.log(`FAIL the page still answers: the check did not end within ${wholeBudgetMs / 60_000} min`);
+    process.exit(1);
+}, wholeBudgetMs).unref();
 
-const server = createServer(async (request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    path = path.endsWith("/") ? `${path}index.html` : path;
-    try {
-        const body = await readFile(join(pageFolder, path));
-        const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-        response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
-            ...(gzip ? { "Content-Encoding": "gzip" } : {}) });
-        response.end(gzip ? gzipSync(body) : body);
-    } catch {
-        response.writeHead(404).end();
-    }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
-
-const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium();
 
 let failures = 0;
 function check(what, ok, detail = "") {
@@ -126,8 +111,10 @@ async function playthrough(ratio) {
     }
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1,
         uploadThroughput: -1 });
-    const state = await page.evaluate(() => document.body.dataset.state);
-    if (!check(tag("the game shows within the start budget"), state === "running", `the page is ${state}`)) {
+    const [state, coverShown] = await page.evaluate(() => [document.body.dataset.state,
+        document.getElementById("cover").checkVisibility() || document.getElementById("progress").checkVisibility()]);
+    if (!check(tag("the game shows within the start budget, and the progress bar goes"), state === "running"
+        && !coverShown, `the page is ${state}, the progress bar ${coverShown ? "still shown" : "gone"}`)) {
         await context.close();
         return;
     }
@@ -204,6 +191,9 @@ async function playthrough(ratio) {
         }
         check(tag(`"${name}" is centred`), Math.abs(opened[0].centre - viewportCentre) <= 2,
             `its centre at x ${opened[0].centre}`);
+        if (index === 0) {
+            await checkCaptionWhole(page, await shoot("commandes-caption"), opened[0], ratio);
+        }
         await page.mouse.click(opened[0].right - 8, (opened[0].top + opened[0].bottom) / 2);
         await page.clock.runFor(60);
         const after = titleBars(await shoot(`window-${index + 1}-closed`), ratio);
@@ -239,13 +229,46 @@ async function playthrough(ratio) {
     await context.close();
 }
 
+// "deplacement droite" of "Commandes", whose label the layout sizes for it
+// in the layout's font (a wider font drops its second word): its ink as wide
+// as the browser measures the words in that font, to a point.
+async function checkCaptionWhole(page, shot, titleBar, ratio) {
+    await page.route("**/layout-font.ttf", (route) => route.fulfill({ path: layoutFont }));
+    const expected = await page.evaluate(async () => {
+        const font = await new FontFace("layout-font", "url(layout-font.ttf)").load();
+        document.fonts.add(font);
+        const context = document.createElement("canvas").getContext("2d");
+        context.font = `${(8 * 96) / 72}px layout-font`;
+        const words = context.measureText("deplacement droite");
+        return words.actualBoundingBoxLeft + words.actualBoundingBoxRight;
+    });
+    // The label at (168, 112), 97 x 19 points in the window's client area,
+    // looked for 4 points around: nothing else is drawn there.
+    const client = { x: titleBar.centre - 284 / 2, y: titleBar.bottom + 1 };
+    let left = Infinity;
+    let right = -1;
+    for (let y = Math.round((client.y + 108) * ratio); y < (client.y + 135) * ratio; y += 1) {
+        for (let x = Math.round((client.x + 164) * ratio); x < (client.x + 269) * ratio; x += 1) {
+            const i = (y * shot.width + x) * 4;
+            if (shot.data[i] + shot.data[i + 1] + shot.data[i + 2] < 3 * 96) {
+                left = Math.min(left, x);
+                right = Math.max(right, x);
+            }
+        }
+    }
+    const inked = right < 0 ? 0 : (right - left + 1) / ratio;
+    check(`"deplacement droite" is whole, in the layout's font (ratio ${ratio})`, Math.abs(inked - expected) <= 3,
+        `${inked} points of ink, ${expected.toFixed(1)} expected`);
+}
+
 // Where the page cannot run the game, it says why, in French.
 async function unableToRun(name, prepare, expected) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await prepare(page);
     await page.goto(address);
-    await page.waitForFunction(() => document.body.dataset.state !== "loading", null, { timeout: startBudgetMs });
+    await page.waitForFunction(() => document.body.dataset.state !== "loading", null, { timeout: startBudgetMs })
+        .catch(() => {}); // still loading: said below
     const [state, text] = await page.evaluate(() => [document.body.dataset.state,
         document.getElementById("message").textContent]);
     check(`${name}: the page says so`, state === "failed" && expected.test(text), `${state}: "${text}"`);
@@ -254,7 +277,10 @@ async function unableToRun(name, prepare, expected) {
 
 try {
     for (const ratio of [1, 2]) {
-        await playthrough(ratio);
+        // What the page throws at the check (an error of the game's, thrown
+        // through the page's clock) ends that play, said as a failure.
+        await playthrough(ratio).catch((error) => check(`the page plays through (ratio ${ratio})`, false,
+            error.message.split("\n")[0]));
     }
     await unableToRun("without WebAssembly", (page) => page.addInitScript(() => delete window.WebAssembly),
         /^Ce navigateur ne peut pas faire tourner Croquel : il lui faut WebAssembly et WebGL/);

@@ -1,0 +1,42 @@
+// What the browser check and the benchmark share: the page served as a
+// static web server serves it, and Debian's chromium, headless.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".png": "image/png", ".txt": "text/plain" };
+
+// The folder on 127.0.0.1, gzipped for whoever accepts it, 404 for what is
+// not there; each response's bytes as sent are told. Resolves to the server
+// and its address once it listens.
+export async function serve(folder, sent = () => {}) {
+    const server = createServer(async (request, response) => {
+        let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+        path = path.endsWith("/") ? `${path}index.html` : path;
+        try {
+            let body = await readFile(join(folder, path));
+            const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+            body = gzip ? gzipSync(body) : body;
+            response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
+                ...(gzip ? { "Content-Encoding": "gzip" } : {}) });
+            response.end(body);
+            sent(path, body.length);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return { server, address: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Debian's own chromium: playwright-core downloads no browser.
+export function launchChromium() {
+    return chromium.launch({
+        executablePath: "/usr/bin/chromium",
+        args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync"],
+    });
+}
