@@ -7,6 +7,28 @@
 
 #include <array>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/val.h>
+
+// In a web page the page measures, once told that the window is first
+// drawn, as the game tells it.
+class TellPageShown final : public QObject {
+public:
+    explicit TellPageShown(QWidget& window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            const QWidget& window = static_cast<QWidget&>(*watched);
+            const QPoint at = window.mapToGlobal(QPoint());
+            emscripten::val::module_property("croquelShown")(at.x(), at.y(), window.width(), window.height());
+        }
+        return false;
+    }
+};
+#endif
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -24,7 +46,12 @@ int main(int argc, char* argv[])
         QObject::connect(&timers[i], &QTimer::timeout, [] {});
         timers[i].start(intervals[i]);
     }
+#ifdef __EMSCRIPTEN__
+    TellPageShown shown(window);
+    window.show();
+#else
     window.show();
     croquel::bench::Probe probe(window, croquel::bench::windowsFrom(argc, argv));
+#endif
     return app.exec();
 }
