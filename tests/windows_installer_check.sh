@@ -169,7 +169,7 @@ uninstaller=${uninstaller//\"/}
 [ "$(wine64 winepath -u "$uninstaller")" -ef "$folder/Uninstall.exe" ] || fail "Installed apps would remove the game with '$uninstaller'"
 wine64 "$uninstaller" /S || fail "the uninstaller ended with status $?"
 wineserver -w
-[ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" | sed "s|^$folder|the game's folder|" | tr '\n' ' ')"
+[ ! -e "$folder" ] || fail "the uninstaller left the game's folder, holding: $(cd "$folder" && find . -mindepth 1 | cut -c3- | tr '\n' ' ')"
 [ ! -e "$(dirname "$entry")" ] || fail "the uninstaller left the Start-menu folder $(dirname "$entry")"
 ! wine64 reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the entry in Installed apps"
 echo "installed, listed, started from its Start-menu entry's target, closed with status 0 and removed: $(basename "$installer")"
