@@ -23,8 +23,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // How long a window manager that offers the frame estimate may take to give
-// it; it answers within a round trip or two.
-constexpr auto frameAnswerTimeout = 100ms;
+// it: a round trip or two on an idle machine, several hundred milliseconds
+// on one busy with other work, where a shorter wait would centre the window
+// without its frame.
+constexpr auto frameAnswerTimeout = 1s;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
