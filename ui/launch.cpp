@@ -142,4 +142,12 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
     return application;
 }
 
+int leaveApplication(int status)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::exit(status);  // what is registered to run at exit still runs
+    }
+    return status;
+}
+
 }  // namespace croquel::ui

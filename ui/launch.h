@@ -38,4 +38,10 @@ private:
 // where Qt would abort.
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
+// The status to end the program with, once its event loop has returned.
+// On Wayland the program ends right here, with the application object
+// left standing: Qt 6.4, taking down its connection to the compositor, may
+// wait for good on its own event thread, and the program would never end.
+int leaveApplication(int status);
+
 }  // namespace croquel::ui

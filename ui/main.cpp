@@ -16,5 +16,5 @@ int main(int argc, char* argv[])
     }
     croquel::ui::Program program;
     program.start();
-    return app->exec();
+    return croquel::ui::leaveApplication(app->exec());
 }

@@ -5,6 +5,7 @@
 // client: the window as it is drawn below Qt's own title bar. Run by
 // with_wayland.sh, headless.
 #include "form1_window.h"
+#include "launch.h"
 #include "outside_wait.h"
 #include "program.h"
 #include "secondary_window.h"
@@ -199,7 +200,7 @@ int main(int argc, char* argv[])
     ui::prepareApplication();
     QApplication app(argc, argv);
     WaylandTest test;
-    return QTest::qExec(&test, argc, argv);
+    return ui::leaveApplication(QTest::qExec(&test, argc, argv));
 }
 
 #include "wayland_test.moc"
