@@ -42,16 +42,17 @@ protected:
 int QtMessageBox::show(std::string_view prompt, int style, std::string_view title)
 {
     QWidget* over = owner_ ? owner_.data() : QApplication::activeWindow();
-    tellMessage(toQString(title), toQString(prompt));
-    if (waits_) {
-        CentredMessageBox box(iconOf(style), toQString(title), toQString(prompt), QMessageBox::Ok, over);
-        box.exec();
-        return 1;  // OK, the only button of the styles the game uses
-    }
-    auto* box = new CentredMessageBox(iconOf(style), toQString(title), toQString(prompt), QMessageBox::Ok, over);
+    const QString caption = toQString(title);
+    const QString text = toQString(prompt);
+    tellMessage(caption, text);
+    auto* box = new CentredMessageBox(iconOf(style), caption, text, QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();  // modal to the whole program, as a message box is
-    return 1;     // the only button it can be answered with
+    if (waits_) {
+        box->exec();  // deleted once answered
+    } else {
+        box->show();  // modal to the whole program, as a message box is
+    }
+    return 1;  // OK, the only button of the styles the game uses
 }
 
 }  // namespace croquel::ui
