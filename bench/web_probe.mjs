@@ -55,6 +55,10 @@ async function load(name, play) {
 }
 
 const order = ["floor", "game"];
+// A load of each first, not counted: the server compresses its files then.
+for (const name of order) {
+    await load(name, false);
+}
 for (let turn = 0; turn < Number(starts); turn += 1) {
     for (const name of turn % 2 ? [...order].reverse() : order) {
         const { shownAt, bytes } = await load(name, false);

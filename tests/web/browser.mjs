@@ -11,15 +11,21 @@ const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/cs
 
 // The folder on 127.0.0.1, gzipped for whoever accepts it, 404 for what is
 // not there; each response's bytes as sent are told. Resolves to the server
-// and its address once it listens.
+// and its address once it listens. Each file is compressed once and kept,
+// as a static server keeps it: compressing 12 MB at each request would
+// hold back the first byte by half a second, a wait no player meets.
 export async function serve(folder, sent = () => {}) {
+    const gzipped = new Map();
     const server = createServer(async (request, response) => {
         let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
         path = path.endsWith("/") ? `${path}index.html` : path;
         try {
             let body = await readFile(join(folder, path));
             const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-            body = gzip ? gzipSync(body) : body;
+            if (gzip && !gzipped.has(path)) {
+                gzipped.set(path, gzipSync(body));
+            }
+            body = gzip ? gzipped.get(path) : body;
             response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream",
                 ...(gzip ? { "Content-Encoding": "gzip" } : {}) });
             response.end(body);
