@@ -519,21 +519,30 @@ private slots:
             } else {
                 QVERIFY(xdotool({"key", "alt+F4"}));  // the window manager's own close
             }
-            QVERIFY2(QTest::qWaitFor([&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE; },
-                                     outsideWaitMs),
-                     "the window manager did not close the window");
-            QTest::qWait(keysElsewhere ? 1000 : 200);  // a hand-back is asked for once the window has gone
-            const bool back = QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs);
-            const bool caught = windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE;
+            // The chaser may come first on a busy machine: its box, modal,
+            // holds every other window open, and answered it ends the game.
+            const auto ended = [&] {
+                return windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE
+                       || windowTitled("CROQUEL", game.processId()) == XCB_WINDOW_NONE;
+            };
+            const bool closed = QTest::qWaitFor(
+                [&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE || ended(); }, outsideWaitMs);
+            bool back = false;
+            if (closed && !ended()) {
+                QTest::qWait(keysElsewhere ? 1000 : 200);  // a hand-back is asked for once the window has gone
+                back = QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs);
+            }
+            const bool caught = ended();
             game.kill();
             game.waitForFinished();
             if (!caught) {
+                QVERIFY2(closed, "the window manager did not close the window");
                 QVERIFY2(back, keysElsewhere ? "the closed window took the keys from another program"
                                              : "the keys went elsewhere when the window closed");
                 return;
             }
         }
-        QFAIL("the chaser ended every game too soon");
+        QFAIL("the chaser ended every game too soon, or closing the window ended the game");
     }
 
     // The game as a Windows player gets it: the zip unpacked into an empty
