@@ -122,8 +122,10 @@ private slots:
                                   "the compositor lists no window of the game's app id", outsideWaitMs);
 
         type({QStringLiteral("Right")});
-        QTRY_VERIFY2_WITH_TIMEOUT((game->tickTimer1(), program.module1().left == 670),
-                                  "the compositor's Right key did not move the player", outsideWaitMs);
+        // Waited for with qWaitFor, not QTRY: QTRY asks a true answer again,
+        // and each asking ticks, or takes another screenshot.
+        QVERIFY2(QTest::qWaitFor([&] { return game->tickTimer1(), program.module1().left == 670; }, outsideWaitMs),
+                 "the compositor's Right key did not move the player");
 
         type({QStringLiteral("F10"), QStringLiteral("Down"), QStringLiteral("Return")});
         QTRY_VERIFY2_WITH_TIMEOUT(program.form2() && program.form2()->isVisible(),
@@ -160,12 +162,13 @@ private slots:
     void titleBarDrawnByTheGame()
     {
         QImage desktop;  // as it is before the game, once the shell has drawn it
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            [&] {
-                const QImage previous = std::exchange(desktop, screenshot());
-                return !desktop.isNull() && desktop == previous;
-            }(),
-            "the compositor's desktop was not drawn and still", outsideWaitMs);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QImage previous = std::exchange(desktop, screenshot());
+                         return !desktop.isNull() && desktop == previous;
+                     },
+                     outsideWaitMs),
+                 "the compositor's desktop was not drawn and still");
         ui::Program program;
         program.start();
         ui::Form1Window* game = program.form1();
@@ -182,8 +185,9 @@ private slots:
         const QImage drawn = game->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage screen;
         std::optional<QPoint> shown;
-        QTRY_VERIFY2_WITH_TIMEOUT((shown = placeOf(drawn, screen = screenshot())).has_value(),
-                                  "the window is not on the screen whole", outsideWaitMs);
+        QVERIFY2(
+            QTest::qWaitFor([&] { return (shown = placeOf(drawn, screen = screenshot())).has_value(); }, outsideWaitMs),
+            "the window is not on the screen whole");
         const QRect above(shown->x(), shown->y() - titleBar, drawn.width(), titleBar);
         QVERIFY2(above.top() >= 0 && screen.copy(above) != desktop.copy(above), "no title bar above the window");
 
