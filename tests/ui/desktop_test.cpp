@@ -492,6 +492,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, item);
         QFETCH(bool, keysElsewhere);
+        int endedBeforeTheClose = 0;         // a window that never closes shows as the chaser coming each time
         for (int run = 0; run < 3; ++run) {  // a run the chaser ends is played again
             QProcess game;
             const xcb_window_t window = startAsAPersonDoes(game, QProcessEnvironment::systemEnvironment());
@@ -533,6 +534,7 @@ private slots:
                 back = QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs);
             }
             const bool caught = ended();
+            endedBeforeTheClose += caught && windowTitled(caption, game.processId()) != XCB_WINDOW_NONE;
             game.kill();
             game.waitForFinished();
             if (!caught) {
@@ -542,7 +544,8 @@ private slots:
                 return;
             }
         }
-        QFAIL("the chaser ended every game too soon, or closing the window ended the game");
+        QFAIL(qPrintable(QStringLiteral("the chaser ended every game too soon, %1 of 3 with the window still open")
+                             .arg(endedBeforeTheClose)));
     }
 
     // The game as a Windows player gets it: the zip unpacked into an empty
