@@ -269,6 +269,12 @@ private slots:
     // nothing, and a chaser move repaints only around its two places.
     void repaintsOnlyWhatChanged()
     {
+        // Only the ticks below: a busy machine lets the chaser's own timer
+        // come between them and move it.
+        for (int n = 1; n <= 3; ++n) {
+            window().form().timer(n).Enabled = false;
+        }
+        window().syncTimers();
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         window().tickTimer2();
