@@ -568,6 +568,13 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("WINEDEBUG", "-all");
         environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
+        // Qt asks Direct3D for the display adapter's name as it creates a
+        // window, and Wine answers through OpenGL: Mesa, LLVM and their
+        // threads come into a game that draws without them. Their teardown
+        // at the end, on a busy machine, outlasts the half second Wine's
+        // server gives an ended program before it sends SIGKILL, and the
+        // status 0 Windows would see reads as a crash.
+        environment.insert("WINE_D3D_CONFIG", "renderer=no3d");
 
         const QImage reference =
             QImage(QStringLiteral(CROQUEL_TESTS_DIR "/ui/first_frame.png")).convertToFormat(QImage::Format_RGB32);
@@ -581,6 +588,9 @@ private slots:
                 game.kill();
                 game.waitForFinished();
             });
+            const auto eaten = [&] {
+                return windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE;
+            };
             xcb_window_t window = XCB_WINDOW_NONE;
             const bool opened = QTest::qWaitFor(
                 [&] {
@@ -616,12 +626,17 @@ private slots:
                 }
                 return top >= 0 && moved.width() <= chaserStart.width() && moved.height() <= chaserStart.height();
             };
-            QVERIFY2(QTest::qWaitFor(drawn, outsideWaitMs),
-                     qPrintable(QStringLiteral("the field differs from its reference within x %1-%2, y %3-%4")
-                                    .arg(moved.left())
-                                    .arg(moved.right())
-                                    .arg(moved.top())
-                                    .arg(moved.bottom())));
+            // A busy machine may give the chaser the time to end the game
+            // before a step is seen through: that game is played again.
+            const bool seen = QTest::qWaitFor([&] { return drawn() || eaten(); }, outsideWaitMs);
+            if (seen && eaten()) {
+                continue;
+            }
+            QVERIFY2(seen, qPrintable(QStringLiteral("the field differs from its reference within x %1-%2, y %3-%4")
+                                          .arg(moved.left())
+                                          .arg(moved.right())
+                                          .arg(moved.top())
+                                          .arg(moved.bottom())));
 
             const QRgb playerYellow = qRgb(0xFF, 0xFF, 0x00);
             const QPoint playerWas = patchesOf(shot, playerYellow).largestAt;
@@ -633,18 +648,21 @@ private slots:
             const bool commandesOpened = QTest::qWaitFor(
                 [&] { return (commandes = windowTitled("Commandes", game.processId())) != XCB_WINDOW_NONE; },
                 outsideWaitMs);
-            if (windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
+            if (eaten()) {
                 continue;
             }
             QVERIFY2(playerMoved, "the arrow did not move the player");
             QVERIFY2(commandesOpened, "the menu did not open Commandes");
             QVERIFY2(QTest::qWaitFor([&] { return isManaged(commandes); }, outsideWaitMs),
                      "the window manager did not take Commandes");
-            QVERIFY2(closedByTheWindowManager(commandes, "Commandes", game.processId()),
-                     "the close of Commandes was not delivered");
+            const bool commandesClosed = closedByTheWindowManager(commandes, "Commandes", game.processId());
+            if (!commandesClosed && eaten()) {  // the game's message holds its windows
+                continue;
+            }
+            QVERIFY2(commandesClosed, "the close of Commandes was not delivered");
             const bool delivered = closedByTheWindowManager(window, "CROQUEL", game.processId());
             const bool ended = delivered && game.waitForFinished(outsideWaitMs);
-            if (!ended && windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
+            if (!ended && eaten()) {
                 continue;
             }
             QVERIFY2(delivered, "the close of the game's window was not delivered");
