@@ -25,9 +25,7 @@ homepage=$(sed -n 's/^project(.* HOMEPAGE_URL "\([^"]*\)".*/\1/p' "$(dirname "$0
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d)/wine
 trap 'wineserver -k 2>/dev/null || true; rm -rf "${WINEPREFIX%/wine}"' EXIT
-# No 3D renderer: Wine would bring OpenGL into the game only to name the
-# display adapter for Qt, and on a busy machine its slow teardown at the end
-# gets the program killed after it ended (see desktop_test's Wine check).
+# No 3D renderer: see docs/windows.md.
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINE_D3D_CONFIG=renderer=no3d PATH=/usr/lib/wine:$PATH
 fail() {
     echo "installer check: $1"

@@ -159,6 +159,12 @@ xcb_window_t windowTitled(const QString& title, qint64 process, xcb_window_t par
     return XCB_WINDOW_NONE;
 }
 
+// Whether the chaser has ended the process's game: its box is up.
+bool gameOverShown(qint64 process)
+{
+    return windowTitled("Tu t'est fait manger", process) != XCB_WINDOW_NONE;
+}
+
 // Held by the window manager, which gives every window it manages a desktop;
 // one found before that may not be acted on yet.
 bool isManaged(xcb_window_t window)
@@ -446,7 +452,7 @@ private slots:
                         return !shot.isNull() && shot == previous;
                     },
                     outsideWaitMs);
-                if (windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE) {
+                if (gameOverShown(game.processId())) {
                     shot = QImage();
                 }
                 ::kill(static_cast<pid_t>(game.processId()), SIGCONT);
@@ -523,8 +529,7 @@ private slots:
             // The chaser may come first on a busy machine: its box, modal,
             // holds every other window open, and answered it ends the game.
             const auto ended = [&] {
-                return windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE
-                       || windowTitled("CROQUEL", game.processId()) == XCB_WINDOW_NONE;
+                return gameOverShown(game.processId()) || windowTitled("CROQUEL", game.processId()) == XCB_WINDOW_NONE;
             };
             const bool closed = QTest::qWaitFor(
                 [&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE || ended(); }, outsideWaitMs);
@@ -568,12 +573,8 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("WINEDEBUG", "-all");
         environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");
-        // Qt asks Direct3D for the display adapter's name as it creates a
-        // window, and Wine answers through OpenGL: Mesa, LLVM and their
-        // threads come into a game that draws without them. Their teardown
-        // at the end, on a busy machine, outlasts the half second Wine's
-        // server gives an ended program before it sends SIGKILL, and the
-        // status 0 Windows would see reads as a crash.
+        // Without OpenGL, whose slow teardown gets Wine to SIGKILL a busy
+        // game after it ended (docs/windows.md).
         environment.insert("WINE_D3D_CONFIG", "renderer=no3d");
 
         const QImage reference =
@@ -588,9 +589,6 @@ private slots:
                 game.kill();
                 game.waitForFinished();
             });
-            const auto eaten = [&] {
-                return windowTitled("Tu t'est fait manger", game.processId()) != XCB_WINDOW_NONE;
-            };
             xcb_window_t window = XCB_WINDOW_NONE;
             const bool opened = QTest::qWaitFor(
                 [&] {
@@ -628,8 +626,9 @@ private slots:
             };
             // A busy machine may give the chaser the time to end the game
             // before a step is seen through: that game is played again.
-            const bool seen = QTest::qWaitFor([&] { return drawn() || eaten(); }, outsideWaitMs);
-            if (seen && eaten()) {
+            const bool seen =
+                QTest::qWaitFor([&] { return drawn() || gameOverShown(game.processId()); }, outsideWaitMs);
+            if (seen && gameOverShown(game.processId())) {
                 continue;
             }
             QVERIFY2(seen, qPrintable(QStringLiteral("the field differs from its reference within x %1-%2, y %3-%4")
@@ -648,7 +647,7 @@ private slots:
             const bool commandesOpened = QTest::qWaitFor(
                 [&] { return (commandes = windowTitled("Commandes", game.processId())) != XCB_WINDOW_NONE; },
                 outsideWaitMs);
-            if (eaten()) {
+            if (gameOverShown(game.processId())) {
                 continue;
             }
             QVERIFY2(playerMoved, "the arrow did not move the player");
@@ -656,13 +655,13 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return isManaged(commandes); }, outsideWaitMs),
                      "the window manager did not take Commandes");
             const bool commandesClosed = closedByTheWindowManager(commandes, "Commandes", game.processId());
-            if (!commandesClosed && eaten()) {  // the game's message holds its windows
+            if (!commandesClosed && gameOverShown(game.processId())) {  // the game's message holds its windows
                 continue;
             }
             QVERIFY2(commandesClosed, "the close of Commandes was not delivered");
             const bool delivered = closedByTheWindowManager(window, "CROQUEL", game.processId());
             const bool ended = delivered && game.waitForFinished(outsideWaitMs);
-            if (!ended && eaten()) {
+            if (!ended && gameOverShown(game.processId())) {
                 continue;
             }
             QVERIFY2(delivered, "the close of the game's window was not delivered");
