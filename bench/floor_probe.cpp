@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <array>
 
@@ -47,8 +48,15 @@ int main(int argc, char* argv[])
         timers[i].start(intervals[i]);
     }
 #ifdef __EMSCRIPTEN__
+    // Qt would show a plain window over the whole page, unframed; the
+    // game's is a window of its own size, framed by the page's compositor
+    // with a title and a close box, and centred, as on a desktop.
     TellPageShown shown(window);
-    window.show();
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint);
+    window.adjustSize();
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.showNormal();
 #else
     window.show();
     croquel::bench::Probe probe(window, croquel::bench::windowsFrom(argc, argv));
