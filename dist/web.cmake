@@ -1,7 +1,8 @@
 # The game as a web page: the page, its script and style, the program
 # (croquel.js, installed as the executable, and croquel.wasm beside it), the
-# icon and the licences, in one folder that any static web server serves as
-# it is. scripts/web packs it into croquel-<version>-web.zip.
+# icons, the app manifest, the service worker and the licences, in one
+# folder that any static web server serves as it is. scripts/web packs it
+# into croquel-<version>-web.zip.
 
 # Qt for WebAssembly keeps its licences, and those of what is compiled in
 # with it, in licences/ (scripts/web builds it so).
@@ -12,23 +13,33 @@ if(NOT EXISTS ${licences}/Qt-built-from.txt)
 endif()
 
 set(page ${PROJECT_SOURCE_DIR}/dist/web)
+set(assets ${PROJECT_SOURCE_DIR}/ui/assets)
 set(program_dir $<TARGET_FILE_DIR:croquel>)
 install(FILES ${program_dir}/${CROQUEL_APP_NAME}.wasm ${page}/page.js ${page}/page.css ${page}/licences.html
-              ${PROJECT_SOURCE_DIR}/ui/assets/icon.png ${PROJECT_SOURCE_DIR}/ui/assets/icon@2x.png
+              ${assets}/icon.png ${assets}/icon@2x.png
         DESTINATION .)
-
-# The page counts the download against the program's size, known once it is
-# linked: the page is written again when installed, with the size.
-set(CROQUEL_WEB_PROGRAM ${CROQUEL_APP_NAME})
-set(CROQUEL_WASM_BYTES "@CROQUEL_WASM_BYTES@")
-configure_file(${page}/index.html.in index.html.in @ONLY)
-install(CODE "
-    file(SIZE \"${program_dir}/${CROQUEL_APP_NAME}.wasm\" CROQUEL_WASM_BYTES)
-    configure_file(\"${CMAKE_CURRENT_BINARY_DIR}/index.html.in\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/index.html\" @ONLY)
-    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/index.html\")")
+# The icons a phone's home screen shows.
+install(FILES ${assets}/icon@3x.png DESTINATION . RENAME icon-192.png)
+install(FILES ${assets}/icon@8x.png DESTINATION . RENAME icon-512.png)
 
 install(DIRECTORY ${licences}/ DESTINATION licences)
 configure_file(${PROJECT_SOURCE_DIR}/dist/copyright.in croquel-copyright.txt @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/croquel-copyright.txt DESTINATION licences)
 # The font the windows are laid out in comes with the program.
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION licences RENAME liberation-fonts-copyright.txt)
+
+# The page, the manifest and the service worker name the build, known once
+# every other file is installed (dist/web/stamp.cmake): what is known now
+# is written in, the rest is left for then.
+set(CROQUEL_WEB_PROGRAM ${CROQUEL_APP_NAME})
+foreach(known_at_install CROQUEL_WASM_BYTES CROQUEL_WEB_BUILD CROQUEL_WEB_FILES)
+    set(${known_at_install} "@${known_at_install}@")
+endforeach()
+foreach(template index.html manifest.webmanifest sw.js)
+    configure_file(${page}/${template}.in ${template}.in @ONLY)
+endforeach()
+install(CODE "
+    set(CROQUEL_WEB_FOLDER \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(CROQUEL_WEB_TEMPLATES \"${CMAKE_CURRENT_BINARY_DIR}\")
+    set(CROQUEL_WEB_PROGRAM \"${CROQUEL_APP_NAME}\")
+    include(\"${page}/stamp.cmake\")")

@@ -129,7 +129,6 @@ void Form1Window::buildPlayfield()
 
 void Form1Window::addControls()
 {
-    const qreal ratio = devicePixelRatioF();
     // Listed top-most first: added from the bottom up. The labels are
     // widgets of their own, above every picture: nothing of the maze
     // reaches their band along the bottom edge.
@@ -155,8 +154,7 @@ void Form1Window::addControls()
         }
         case ControlKind::PictureBox:
         case ControlKind::Image: {
-            const int item =
-                playfield_->addPicture(name, loadPicture(pictureFile(child.picture), ratio), pixelRect(child));
+            const int item = playfield_->addPicture(name, pictureFile(child.picture), pixelRect(child));
             (child.kind == ControlKind::PictureBox ? sprites_[slot] : images_[slot]) = item;
             break;
         }

@@ -9,6 +9,10 @@ namespace croquel::ui {
 // What differs where the game runs: a desktop program, or a program inside
 // a web page, whose event loop is the browser's and never returns.
 
+// Settles, once the application object exists, what the platform needs
+// beyond Qt's defaults.
+void prepareHost();
+
 // Whether a modal box can wait for its answer inside the handler that
 // opens it. In a web page no event loop can run inside another, so there a
 // box is answered through a signal once its handler has returned.
@@ -24,11 +28,16 @@ void showModeless(QWidget& window);
 void bringToFront(QWidget& window);
 
 // Tells whatever started the program that its first window is drawn, with
-// the game's field in the coordinates of the screen, and that the program
-// has ended with a status. On the desktop the window manager sees the one
-// and exec() returns with the other; a page is told both.
-void tellShown(const QRect& field);
-void tellEnded(int status);
+// the game's field and the whole window, frame included, in the
+// coordinates of the screen. On the desktop the window manager sees it; a
+// page is told, and fits the screen to the window.
+void tellShown(const QRect& field, const QRect& window);
+
+// Ends the program with a status, once the running handler has returned:
+// on the desktop exec() returns it. A page is told it, and the program
+// rests: Qt 6.4 would end the event loop of main(), which the browser's
+// own loop took the place of, reaching for memory no longer its own.
+void endProgram(int status);
 
 // Tells whatever started the program what a message box says. The desktop's
 // screen readers read the box itself; a page's canvas is only pixels to

@@ -2,9 +2,12 @@
 // the window manager and the shell see the rest for themselves.
 #include "host.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace croquel::ui {
+
+void prepareHost() {}
 
 bool boxesCanWait()
 {
@@ -22,9 +25,12 @@ void bringToFront(QWidget& window)
     window.activateWindow();
 }
 
-void tellShown(const QRect& /*field*/) {}
+void tellShown(const QRect& /*field*/, const QRect& /*window*/) {}
 
-void tellEnded(int /*status*/) {}
+void endProgram(int status)
+{
+    QCoreApplication::exit(status);
+}
 
 void tellMessage(const QString& /*title*/, const QString& /*text*/) {}
 

@@ -6,13 +6,18 @@
 #include "window_manager.h"
 #include "window_support.h"
 
+#include <QApplication>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <emscripten/val.h>
+
+#include <algorithm>
 
 namespace croquel::ui {
 
@@ -26,7 +31,77 @@ template <typename... Arguments> void tellPage(const char* function, Arguments..
     }
 }
 
+// The page fits its screen to the game's window: zoomed out on a phone,
+// and again when the phone turns or the browser's window changes size.
+// The windows are centred on the screen of now.
+void followScreen(QScreen* screen)
+{
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                centreOnScreen(*window);
+            }
+        }
+    });
+}
+
+// The zoom is the screen's ratio too. Qt for WebAssembly makes a window's
+// picture anew, blank, at the first paint at another ratio, and paints no
+// more than was due then: every widget of the window is due, those that
+// paint every pixel of their own among them, which Qt would otherwise take
+// as still drawn.
+class RepaintAtNewRatio final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // What paints a window: the compositor's expose, or its own update.
+        QWidget* window = nullptr;
+        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()) {
+            window = static_cast<QWidget*>(watched);
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            const auto widgets = QApplication::topLevelWidgets();
+            const auto found = std::find_if(widgets.begin(), widgets.end(),
+                                            [watched](QWidget* widget) { return widget->windowHandle() == watched; });
+            window = found == widgets.end() ? nullptr : *found;
+        }
+        if (window && window->isWindow() && window->windowHandle()) {
+            const QVariant ratio = window->windowHandle()->devicePixelRatio();
+            if (window->property(drawnAt) != ratio) {
+                window->setProperty(drawnAt, ratio);
+                window->update();
+                for (QWidget* widget : window->findChildren<QWidget*>()) {
+                    widget->update();
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr const char* drawnAt = "croquelDrawnAt";
+};
+
 }  // namespace
+
+void prepareHost()
+{
+    // Qt's compositor on a page reads only the mouse: its frames' close
+    // boxes and title bars answer no touch. The page hands each finger to
+    // the program as the mouse too (page.js), so Qt makes no mouse of a
+    // touch itself, which would click twice.
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, false);
+    // The program ends with its last window all the same (endProgram).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qApp, [] { endProgram(0); });
+    qApp->installEventFilter(new RepaintAtNewRatio(qApp));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        followScreen(screen);
+    }
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, followScreen);
+}
 
 bool boxesCanWait()
 {
@@ -51,12 +126,13 @@ void bringToFront(QWidget& window)
     });
 }
 
-void tellShown(const QRect& field)
+void tellShown(const QRect& field, const QRect& window)
 {
-    tellPage("croquelShown", field.x(), field.y(), field.width(), field.height());
+    tellPage("croquelShown", field.x(), field.y(), field.width(), field.height(), window.x(), window.y(),
+             window.width(), window.height());
 }
 
-void tellEnded(int status)
+void endProgram(int status)
 {
     tellPage("croquelEnded", status);
 }

@@ -32,13 +32,18 @@ bool KeyLatch::pressedSinceLastPoll(ArrowKey key)
     return std::exchange(latched_[slotOf(key)], false);
 }
 
+void KeyLatch::press(ArrowKey key)
+{
+    latched_[slotOf(key)] = true;
+}
+
 bool KeyLatch::eventFilter(QObject* watched, QEvent* event)
 {
     // A key event passes here once for each widget it propagates to; the
     // latch is a flag, so seeing it twice changes nothing.
     if (event->type() == QEvent::KeyPress) {
         if (const auto arrow = arrowOf(static_cast<QKeyEvent*>(event)->key())) {
-            latched_[slotOf(*arrow)] = true;
+            press(*arrow);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -18,6 +18,8 @@ public:
     using QObject::QObject;
 
     bool pressedSinceLastPoll(ArrowKey key) override;
+    // Latches a key as its key-down does: a swipe comes in here.
+    void press(ArrowKey key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,12 +13,18 @@ QImage readPng(const QString& path, qreal devicePixelRatio)
     return image;
 }
 
-// The double-resolution drawing on a screen of ratio 1.5 or more, where
-// there is one.
-QImage readPicture(const QString& fileName, qreal devicePixelRatio)
+// The drawing a ratio calls for: the double-resolution one from 1.5 up.
+int drawingFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
+
+// The double-resolution drawing where the ratio calls for it and there is
+// one.
+QImage readPicture(const QString& fileName, int drawing)
 {
     const QString path = QStringLiteral(":/pictures/") + fileName;
-    if (devicePixelRatio >= 1.5) {
+    if (drawing == 2) {
         if (QImage sharp = readPng(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")), 2.0);
             !sharp.isNull()) {
             return sharp;
@@ -52,12 +58,22 @@ QString pictureFile(Picture picture)
 QPixmap loadPicture(const QString& fileName, qreal devicePixelRatio)
 {
     QPixmap pixmap;
-    const QString key = fileName + QString::number(devicePixelRatio);
+    const int drawing = drawingFor(devicePixelRatio);
+    const QString key = fileName + u'@' + QString::number(drawing);
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(readPicture(fileName, devicePixelRatio));
+        pixmap = QPixmap::fromImage(readPicture(fileName, drawing));
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
+}
+
+const QPixmap& PictureFile::at(qreal devicePixelRatio)
+{
+    if (const int drawing = drawingFor(devicePixelRatio); drawing != drawing_ && !isEmpty()) {
+        pixmap_ = loadPicture(fileName_, devicePixelRatio);
+        drawing_ = drawing;
+    }
+    return pixmap_;
 }
 
 }  // namespace croquel::ui

@@ -14,4 +14,21 @@ QString pictureFile(Picture picture);
 // double-resolution drawing is used so the picture stays sharp.
 QPixmap loadPicture(const QString& fileName, qreal devicePixelRatio);
 
+// A compiled-in picture for a widget whose ratio may change while it lives:
+// a window moved to another screen, or a web page zoomed to fit a turned
+// phone. The drawing is read again only when the ratio crosses from one
+// drawing to the other.
+class PictureFile {
+public:
+    explicit PictureFile(QString fileName = {}) : fileName_(std::move(fileName)) {}
+
+    bool isEmpty() const { return fileName_.isEmpty(); }
+    const QPixmap& at(qreal devicePixelRatio);
+
+private:
+    QString fileName_;
+    QPixmap pixmap_;
+    int drawing_ = 0;  // 1 or 2 once read: the drawing's resolution
+};
+
 }  // namespace croquel::ui

@@ -13,9 +13,9 @@ PlayfieldWidget::PlayfieldWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int PlayfieldWidget::addPicture(const QString& name, const QPixmap& picture, const QRect& box)
+int PlayfieldWidget::addPicture(const QString& name, const QString& fileName, const QRect& box)
 {
-    items_.push_back({name, picture, box});
+    items_.push_back({name, PictureFile(fileName), box});
     update(box);
     return static_cast<int>(items_.size()) - 1;
 }
@@ -62,10 +62,11 @@ void PlayfieldWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
-    for (const Item& item : items_) {
+    const qreal ratio = devicePixelRatioF();
+    for (Item& item : items_) {
         if (item.shown && event->region().intersects(item.box)) {
             painter.setClipRect(item.box);
-            painter.drawPixmap(item.box.topLeft(), item.picture);
+            painter.drawPixmap(item.box.topLeft(), item.picture.at(ratio));
         }
     }
 }

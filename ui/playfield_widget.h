@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -19,15 +21,16 @@ class PlayfieldWidget final : public QWidget {
 public:
     struct Item {
         QString name;  // the layout's name: "Picture5", "Image4"
-        QPixmap picture;
+        PictureFile picture;
         QRect box;  // in pixels
         bool shown = true;
     };
 
     explicit PlayfieldWidget(QWidget* parent);
 
-    // Adds a picture above those added before; returns its number.
-    int addPicture(const QString& name, const QPixmap& picture, const QRect& box);
+    // Adds a compiled-in picture above those added before; returns its
+    // number. It is drawn at the widget's ratio whenever it is painted.
+    int addPicture(const QString& name, const QString& fileName, const QRect& box);
 
     // Each repaints what it changes; a move or a show that changes nothing
     // repaints nothing.

@@ -12,14 +12,9 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace croquel::ui {
-
-void endProgram(int status)
-{
-    QCoreApplication::exit(status);
-    tellEnded(status);
-}
 
 void reportFatalAndExit(const QString& message)
 {
@@ -94,8 +89,8 @@ void Program::installPlatform()
     QApplication::setFont(font);
     QGuiApplication::setWindowIcon(QIcon(loadPicture(QStringLiteral("icon.png"), 1.0)));
     if (QCoreApplication* app = QCoreApplication::instance()) {
+        prepareHost();
         app->installEventFilter(&keys_);
-        connect(qGuiApp, &QGuiApplication::lastWindowClosed, this, [] { tellEnded(0); });
     }
 }
 
@@ -112,6 +107,9 @@ void Program::start()
     connect(form1_, &Form1Window::lieninterClicked, this, &Program::showForm4);
     form1_->playfield()->installEventFilter(this);
     showModeless(*form1_);
+    if (QWindow* window = form1_->windowHandle()) {
+        window->installEventFilter(&swipes_);
+    }
 }
 
 void Program::showSecondary(QPointer<SecondaryWindow>& window, const WindowLayout& layout)
@@ -129,7 +127,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && form1_ && watched == form1_->playfield()) {
         watched->removeEventFilter(this);
         const PlayfieldWidget& field = *form1_->playfield();
-        tellShown(QRect(field.mapToGlobal(QPoint()), field.size()));
+        tellShown(QRect(field.mapToGlobal(QPoint()), field.size()), form1_->frameGeometry());
         return false;
     }
     // The window the player closes hands the keys back to the game. The

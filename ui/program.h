@@ -4,6 +4,7 @@
 #include "key_latch.h"
 #include "module1.h"
 #include "qt_message_box.h"
+#include "swipe_latch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,6 +60,7 @@ private:
 
     Module1 module1_;
     KeyLatch keys_;
+    SwipeLatch swipes_{keys_};
     ClockRandom clockRandom_;
     QtMessageBox qtMessageBox_;
     RandomSource& random_;
@@ -73,10 +75,6 @@ private:
 // Shows a run-time error in a critical box and ends the program with status 1
 // once it is answered.
 void reportFatalAndExit(const QString& message);
-
-// Ends the program with a status, as QCoreApplication::exit() does, and
-// tells whatever started it.
-void endProgram(int status);
 
 // The game's name as the desktop knows it, and settings the platform reads
 // once, when the application object is made; call before creating it.

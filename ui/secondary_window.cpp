@@ -68,13 +68,9 @@ private:
 // so the bevel, the pressed look and the focus frame stay the style's.
 class PictureButton final : public QPushButton {
 public:
-    PictureButton(const ChildLayout& child, QWidget* parent) : QPushButton(parent)
+    PictureButton(const ChildLayout& child, QWidget* parent)
+        : QPushButton(parent), picture_(toQString(child.text)), pressedPicture_(toQString(child.pressedPicture))
     {
-        const qreal ratio = devicePixelRatioF();
-        picture_ = loadPicture(toQString(child.text), ratio);
-        if (!child.pressedPicture.empty()) {
-            pressedPicture_ = loadPicture(toQString(child.pressedPicture), ratio);
-        }
     }
 
 protected:
@@ -87,7 +83,8 @@ protected:
 
         const QRect face = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const bool pressedLook = isDown() || !isEnabled();
-        const QPixmap& shown = pressedLook && !pressedPicture_.isNull() ? pressedPicture_ : picture_;
+        const QPixmap& shown =
+            (pressedLook && !pressedPicture_.isEmpty() ? pressedPicture_ : picture_).at(devicePixelRatioF());
         QRect target(QPoint(), shown.deviceIndependentSize().toSize());
         target.moveCenter(face.center());
         if (isDown()) {
@@ -110,8 +107,8 @@ protected:
     }
 
 private:
-    QPixmap picture_;
-    QPixmap pressedPicture_;  // shown while down, and when disabled
+    PictureFile picture_;
+    PictureFile pressedPicture_;  // shown while down, and when disabled; none for most
 };
 
 bool hasOwnWindow(ChildKind kind)

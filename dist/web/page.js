@@ -1,6 +1,6 @@
 // Loads the game into the page and shows, in French as the game is, where
 // it stands: downloading (with a progress bar), starting, running, ended, or
-// unable to run. The game tells the page when its field is first drawn
+// unable to run. The game tells the page when its window is first drawn
 // (croquelShown), what its message boxes say (croquelMessage), which a
 // screen reader cannot read off the canvas, and when it ends
 // (croquelEnded). The page's state is also body's data-state, for whoever
@@ -10,6 +10,7 @@
 (() => {
     const script = document.currentScript;
     const program = script.dataset.program;
+    const build = script.dataset.build;
     const expectedBytes = Number(script.dataset.bytes) || 0; // the program's size as built
     const body = document.body;
     const canvas = document.getElementById("screen");
@@ -17,6 +18,13 @@
     const progress = document.getElementById("progress");
     const again = document.getElementById("again");
     const said = document.getElementById("said");
+    const viewport = document.querySelector('meta[name="viewport"]');
+    // Every file of the page is asked for with its build in its address, so
+    // that neither a cache nor the service worker (sw.js) can give the page
+    // a file of another build; what the service worker keeps of this build.
+    const ofThisBuild = (file) => `${file}?v=${build}`;
+    const kept = `croquel-${build}`;
+    let qt = null; // the program, once it runs
 
     again.addEventListener("click", () => location.reload());
 
@@ -35,6 +43,13 @@
         }
     }
     const fail = (text) => settle("failed", text, "Réessayer");
+    const stopped = (what) => settle("failed", `Le jeu s'est arrêté sur une erreur (${what}).`, "Rejouer");
+
+    // What the program does not catch stops the game: the page says so
+    // rather than leave a still picture.
+    window.addEventListener("error", (event) => body.dataset.state === "running" && stopped(event.message));
+    window.addEventListener("unhandledrejection", (event) => body.dataset.state === "running"
+        && stopped(event.reason?.message ?? event.reason));
 
     function webGLAvailable() {
         try {
@@ -50,6 +65,55 @@
         return;
     }
 
+    // The game's window with its frame, in points, as the game said when it
+    // was last measured; the game says it again when it shows, and the page
+    // fits to that. On a screen too small for it (a phone) the page zooms
+    // out until the window fits, never in; Qt draws at the zoomed ratio, at
+    // the screen's own resolution.
+    const gameWindow = { width: 770, height: 573 };
+    function fitScreen() {
+        const seen = window.visualViewport;
+        const width = seen.width * seen.scale; // the screen, in points at no zoom
+        const height = seen.height * seen.scale;
+        const zoom = Math.min(1, width / gameWindow.width, height / gameWindow.height);
+        const layoutWidth = Math.ceil(width / zoom);
+        const scale = zoom < 1 ? width / layoutWidth : 1;
+        const content = zoom < 1
+            ? `width=${layoutWidth}, initial-scale=${scale}, minimum-scale=${scale}, maximum-scale=${scale}, user-scalable=no`
+            : "width=device-width, initial-scale=1, minimum-scale=1, maximum-scale=1, user-scalable=no";
+        if (viewport.content !== content) {
+            viewport.content = content;
+            document.documentElement.style.setProperty("--zoom", scale);
+            // Qt measures its screen again once the page is laid out anew.
+            requestAnimationFrame(() => body.dataset.state === "running" && qt?.qtResizeAllScreens(null));
+        }
+    }
+    fitScreen();
+    window.addEventListener("resize", fitScreen);
+    window.visualViewport.addEventListener("resize", fitScreen);
+
+    // Fingers play the game; the page under them neither scrolls, zooms nor
+    // opens a menu (page.css does the rest).
+    document.addEventListener("contextmenu", (event) => event.preventDefault());
+    // Qt's compositor on a page reads the mouse alone: a finger on a
+    // window's close box or title bar would do nothing. The first finger's
+    // pointer events go on to it as the mouse's; the game reads the touches
+    // themselves for its swipes, and makes no mouse of them.
+    for (const type of ["pointerenter", "pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"]) {
+        window.addEventListener(type, (event) => {
+            if (event.target !== canvas || !event.isTrusted || event.pointerType !== "touch") {
+                return;
+            }
+            event.stopPropagation();
+            if (event.isPrimary) {
+                const { pointerId, clientX, clientY, screenX, screenY, button, buttons, bubbles } = event;
+                canvas.dispatchEvent(new PointerEvent(type === "pointercancel" ? "pointerup" : type, {
+                    pointerId, clientX, clientY, screenX, screenY, button, buttons, bubbles,
+                    cancelable: true, isPrimary: true, pointerType: "mouse" }));
+            }
+        }, { capture: true });
+    }
+
     // The arrow keys and the space bar play the game; they never scroll.
     window.addEventListener("keydown", (event) => {
         if (["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", " "].includes(event.key)
@@ -58,6 +122,20 @@
         }
     });
 
+    // Said once, below the game, where the browser has no room left to keep
+    // the files: the game plays, but not without a connection.
+    const notice = document.getElementById("notice");
+    document.getElementById("notice-ok").addEventListener("click", () => (notice.hidden = true));
+    function noticeFull(error) {
+        if (error?.name === "QuotaExceededError" && !notice.dataset.said) {
+            notice.dataset.said = "full";
+            document.getElementById("notice-text").textContent = "Le navigateur n'a plus de place pour garder "
+                + "le jeu : il ne pourra pas être joué sans connexion. Libérez de l'espace dans les réglages "
+                + "du navigateur, puis rechargez la page.";
+            notice.hidden = false;
+        }
+    }
+
     function showProgress(received) {
         if (expectedBytes > 0) {
             progress.value = Math.min(received / expectedBytes, 1);
@@ -65,22 +143,44 @@
         }
     }
 
+    // The program as it downloads, given to the service worker's cache on
+    // the way where it has not kept it yet: a first visit downloads it once.
+    let programKept = Promise.resolve();
+    function keepProgram(file, stream) {
+        if (!("caches" in window) || navigator.serviceWorker?.controller) {
+            stream.cancel();
+            return;
+        }
+        programKept = caches.open(kept)
+            .then((cache) => cache.put(file, new Response(stream, { headers: { "Content-Type": "application/wasm" } })))
+            .catch(noticeFull);
+    }
+
+    class DownloadError extends Error {}
+
     // Compiled while it downloads, counting what has come.
     async function downloadProgram() {
-        const response = await fetch(`${program}.wasm`);
+        const file = ofThisBuild(`${program}.wasm`);
+        const response = await fetch(file).catch((error) => {
+            throw new DownloadError(error.message);
+        });
         if (!response.ok) {
-            throw new Error(`${response.status} ${response.statusText}`.trim());
+            throw new DownloadError(`${response.status} ${response.statusText}`.trim());
         }
         let received = 0;
-        const counted = response.body.pipeThrough(new TransformStream({
+        const [counted, toKeep] = response.body.pipeThrough(new TransformStream({
             transform(chunk, controller) {
                 received += chunk.byteLength;
                 showProgress(received);
                 controller.enqueue(chunk);
             },
-        }));
+        })).tee();
+        keepProgram(file, toKeep);
         const compiled = await WebAssembly.compileStreaming(
-            new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
+            new Response(counted, { headers: { "Content-Type": "application/wasm" } }))
+            .catch((error) => {
+                throw error instanceof WebAssembly.CompileError ? error : new DownloadError(error.message);
+            });
         progress.removeAttribute("value");
         message.textContent = "Démarrage…";
         return compiled;
@@ -91,7 +191,7 @@
             const element = document.createElement("script");
             element.src = file;
             element.onload = resolve;
-            element.onerror = () => reject(new Error(file));
+            element.onerror = () => reject(new DownloadError(file));
             document.body.appendChild(element);
         });
     }
@@ -100,15 +200,29 @@
         requestAnimationFrame(() => (count > 1 ? afterNextFrames(count - 1, then) : then()));
     }
 
+    // Once the game runs, so that it never slows the start: the service
+    // worker keeps this build's files, for a play without a connection.
+    async function keepForOffline() {
+        if (!("serviceWorker" in navigator)) {
+            return;
+        }
+        await programKept;
+        navigator.serviceWorker.addEventListener("message", (event) => noticeFull(event.data?.error));
+        await navigator.serviceWorker.register("sw.js", { updateViaCache: "none" })
+            .catch(() => {}); // not kept: the game plays with a connection
+    }
+
     async function start() {
         let compiled;
         try {
-            [compiled] = await Promise.all([downloadProgram(), loadScript(`${program}.js`)]);
+            [compiled] = await Promise.all([downloadProgram(), loadScript(ofThisBuild(`${program}.js`))]);
         } catch (error) {
-            fail(`Le téléchargement du jeu a échoué (${error.message}). Vérifiez la connexion, puis réessayez.`);
+            fail(error instanceof DownloadError
+                ? `Le téléchargement du jeu a échoué (${error.message}). Vérifiez la connexion, puis réessayez.`
+                : `Le jeu n'a pas pu démarrer (${error.message}).`);
             return;
         }
-        await createQtAppInstance({
+        qt = await createQtAppInstance({
             qtContainerElements: [canvas],
             qtFontDpi: 96,
             instantiateWasm(imports, done) {
@@ -118,14 +232,20 @@
             },
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
-            onAbort: (what) => settle("failed", `Le jeu s'est arrêté sur une erreur (${what}).`, "Rejouer"),
+            onAbort: stopped,
             // Drawn by Qt, shown by the browser at the next frame.
-            croquelShown(x, y, width, height) {
+            croquelShown(x, y, width, height, ...frame) {
+                const [, , frameWidth, frameHeight] = frame;
+                if (frameWidth !== gameWindow.width || frameHeight !== gameWindow.height) {
+                    Object.assign(gameWindow, { width: frameWidth, height: frameHeight });
+                    fitScreen();
+                }
                 afterNextFrames(2, () => {
-                    window.croquelField = { x, y, width, height, shownAt: performance.now() };
+                    window.croquelField = { x, y, width, height, frame, shownAt: performance.now() };
                     if (body.dataset.state === "loading") {
                         body.dataset.state = "running";
                         canvas.focus();
+                        keepForOffline();
                     }
                 });
             },

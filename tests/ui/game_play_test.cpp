@@ -91,6 +91,37 @@ private slots:
         QVERIFY(window->playfield()->item(u"Picture3")->shown);
     }
 
+    // A swipe on the game window is one press of its arrow, read at the next
+    // tick; a tap, a short or a slanted touch is none.
+    void swipesOnTheWindowMoveThePlayerAsTheirArrowKeys()
+    {
+        testing::ScriptedRandom random;
+        testing::RecordingMessageBox box;
+        ui::Program program(random, box, [](const QString&) { QFAIL("no error expected"); });
+        program.start();
+        Form1Window* window = program.form1();
+        QPointingDevice* finger = QTest::createTouchDevice();
+        const auto touch = [&](QPoint from, QPoint to) {  // ticking while the finger is down and after
+            QTest::touchEvent(window, finger).press(0, from);
+            QTest::touchEvent(window, finger).move(0, to);
+            window->tickTimer1();
+            QTest::touchEvent(window, finger).release(0, to);
+            window->tickTimer1();
+            window->tickTimer1();
+        };
+        const QPoint middle(380, 300);
+        touch(middle, middle + QPoint(60, 8));  // right, a little downward: one move
+        QCOMPARE(program.module1().left, 670);
+        touch(middle, middle + QPoint(-30, 0));   // too short
+        touch(middle, middle + QPoint(-60, 40));  // slanted
+        touch(middle, middle);                    // a tap
+        QCOMPARE(program.module1().left, 670);
+        touch(middle, middle + QPoint(-200, 0));
+        QCOMPARE(program.module1().left, 50);
+        touch(middle, middle + QPoint(0, 50));
+        QCOMPARE(program.module1().top, 670);
+    }
+
     void autoRepeatLatchesLikeAPressAndPollingClears()
     {
         QObject target;

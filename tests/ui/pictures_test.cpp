@@ -83,7 +83,7 @@ private slots:
         for (const assets::PictureEntry& entry : assets::allPictures()) {
             for (int scale : entry.scales) {
                 const QString name = assets::fileNameAt(entry, scale);
-                // The large desktop icons are installed, not compiled in.
+                // The large icons are installed, not compiled in.
                 const QImage stored(scale <= 2 ? ":/pictures/" + name : CROQUEL_ASSETS_DIR "/" + name);
                 QCOMPARE(stored.size(), entry.size * scale);
                 QVERIFY2(sameDrawing(stored, assets::drawPicture(entry.fileName, scale)), qPrintable(name));

@@ -7,20 +7,27 @@ import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".png": "image/png", ".txt": "text/plain" };
+    ".png": "image/png", ".txt": "text/plain", ".webmanifest": "application/manifest+json" };
 
 // The folder on 127.0.0.1, gzipped for whoever accepts it, 404 for what is
-// not there; each response's bytes as sent are told. Resolves to the server
-// and its address once it listens. Each file is compressed once and kept,
+// not there; each response's bytes as sent are told. Resolves to the server,
+// its address once it listens, and the site it serves: another folder may
+// take the place of the first (a new build published), and the site may
+// go offline, every connection cut. Each file is compressed once and kept,
 // as a static server keeps it: compressing 12 MB at each request would
 // hold back the first byte by half a second, a wait no player meets.
 export async function serve(folder, sent = () => {}) {
     const gzipped = new Map();
+    const site = { folder, offline: false };
     const server = createServer(async (request, response) => {
+        if (site.offline) {
+            request.socket.destroy();
+            return;
+        }
         let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-        path = path.endsWith("/") ? `${path}index.html` : path;
+        path = join(site.folder, path.endsWith("/") ? `${path}index.html` : path);
         try {
-            let body = await readFile(join(folder, path));
+            let body = await readFile(path);
             const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
             if (gzip && !gzipped.has(path)) {
                 gzipped.set(path, gzipSync(body));
@@ -35,7 +42,7 @@ export async function serve(folder, sent = () => {}) {
         }
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return { server, address: `http://127.0.0.1:${server.address().port}/` };
+    return { server, site, address: `http://127.0.0.1:${server.address().port}/` };
 }
 
 // Debian's own chromium: playwright-core downloads no browser.

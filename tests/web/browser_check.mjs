@@ -1,11 +1,16 @@
-// The game's web page as a player meets it, in Debian's chromium, headless:
-// served from the unpacked zip with gzip as a web server sends it, at device
-// pixel ratio 1 and 2. The page's clock is the test's: the game's timers
-// tick only when the test moves time on, so what the chaser does never
-// races what the test does, and no wait depends on the machine's speed.
+// The game's web page as a player meets it, in Debian's chromium, headless,
+// served from the unpacked zip with gzip as a web server sends it: on a
+// desktop's screen at device pixel ratio 1 and 2, on the touch screens of
+// phones, without a connection and after a new build, and at every end it
+// can reach, through every control and link it shows. Where the game plays,
+// the page's clock is the test's: the game's timers tick only when the test
+// moves time on, so what the chaser does never races what the test does,
+// and no wait depends on the machine's speed.
 //
 //   node tests/web/browser_check.mjs <unpacked page folder> <tests/ui folder> <folder for screenshots>
-import { readFile, mkdir, writeFile } from "node:fs/promises";
+import { createHash } from "node:crypto";
+import { cp, readFile, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import pngjs from "pngjs";
 import { launchChromium, serve } from "./browser.mjs";
@@ -23,9 +28,9 @@ await mkdir(shots, { recursive: true });
 const startBudgetMs = 180_000;
 // The font the windows are laid out in, which the game brings with it.
 const layoutFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
-const { server, address } = await serve(pageFolder);
+const { server, site, address } = await serve(pageFolder);
 // A page that hangs stops the check with its reason rather than holding it.
-const wholeBudgetMs = 900_000;
+const wholeBudgetMs = 1_500_000;
 setTimeout(() => {
     console.log(`FAIL the page still answers: the check did not end within ${wholeBudgetMs / 60_000} min`);
     process.exit(1);
@@ -44,11 +49,15 @@ function check(what, ok, detail = "") {
 
 const activeTitle = [48, 140, 198]; // the page's compositor's title bar, of the active window
 const inactiveTitle = [159, 159, 159];
+const playerYellow = [255, 255, 0];
+const pelletGold = [250, 222, 36]; // a pellet's core
 const same = (data, i, rgb) => data[i] === rgb[0] && data[i + 1] === rgb[1] && data[i + 2] === rgb[2];
+const at = (shot, x, y) => (y * shot.width + x) * 4;
 
 // The framed windows on the screen, found by their title bars: rows of at
-// least 60 points mostly in a title bar's colour, grouped into boxes.
-function titleBars(shot, ratio) {
+// least 60 points mostly in a title bar's colour, grouped into boxes, in
+// points of the page (a screenshot has `scale` device pixels a point).
+function titleBars(shot, scale) {
     const boxes = [];
     for (const [colour, active] of [[activeTitle, true], [inactiveTitle, false]]) {
         let open = null;
@@ -57,15 +66,15 @@ function titleBars(shot, ratio) {
             let last = -1;
             let count = 0;
             for (let x = 0; x < shot.width; x += 1) {
-                if (same(shot.data, (y * shot.width + x) * 4, colour)) {
+                if (same(shot.data, at(shot, x, y), colour)) {
                     first = first < 0 ? x : first;
                     last = x;
                     count += 1;
                 }
             }
             // Mostly of that colour, the caption and buttons aside.
-            const wide = first >= 0 && last - first >= 60 * ratio && count >= (last - first) / 2;
-            if (wide && open && Math.abs(open.left - first) <= 2 * ratio) {
+            const wide = first >= 0 && last - first >= 60 * scale && count >= (last - first) / 2;
+            if (wide && open && Math.abs(open.left - first) <= 2 * scale) {
                 open.bottom = y;
             } else if (wide) {
                 open = { active, left: first, right: last, top: y, bottom: y };
@@ -75,46 +84,154 @@ function titleBars(shot, ratio) {
             }
         }
     }
-    const scale = (v) => v / ratio;
-    return boxes.filter((b) => b.bottom - b.top >= 10 * ratio).map((b) => ({ active: b.active,
-        left: scale(b.left), right: scale(b.right), top: scale(b.top), bottom: scale(b.bottom),
-        centre: scale((b.left + b.right) / 2) }));
+    const points = (v) => v / scale;
+    return boxes.filter((b) => b.bottom - b.top >= 10 * scale).map((b) => ({ active: b.active,
+        left: points(b.left), right: points(b.right), top: points(b.top), bottom: points(b.bottom),
+        centre: points((b.left + b.right) / 2) }));
 }
 
-async function playthrough(ratio) {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, deviceScaleFactor: ratio });
+// The pixels of one colour (or that a test accepts) in a box of points, as
+// the patches they form, touching at a side or a corner, each with its
+// centre in points.
+function patches(shot, scale, box, colour) {
+    const matches = typeof colour === "function" ? (i) => colour(shot.data.subarray(i, i + 3))
+        : (i) => same(shot.data, i, colour);
+    const [x0, y0] = [Math.max(0, Math.round(box.x * scale)), Math.max(0, Math.round(box.y * scale))];
+    const [x1, y1] = [Math.min(shot.width, Math.round((box.x + box.width) * scale)),
+        Math.min(shot.height, Math.round((box.y + box.height) * scale))];
+    const seen = new Uint8Array(shot.width * shot.height);
+    const found = [];
+    for (let y = y0; y < y1; y += 1) {
+        for (let x = x0; x < x1; x += 1) {
+            if (seen[y * shot.width + x] || !matches(at(shot, x, y))) {
+                continue;
+            }
+            const todo = [[x, y]];
+            seen[y * shot.width + x] = 1;
+            let [count, sumX, sumY] = [0, 0, 0];
+            while (todo.length) {
+                const [px, py] = todo.pop();
+                [count, sumX, sumY] = [count + 1, sumX + px, sumY + py];
+                for (let dy = -1; dy <= 1; dy += 1) {
+                    for (let dx = -1; dx <= 1; dx += 1) {
+                        const [nx, ny] = [px + dx, py + dy];
+                        if (nx >= x0 && nx < x1 && ny >= y0 && ny < y1 && !seen[ny * shot.width + nx]
+                            && matches(at(shot, nx, ny))) {
+                            seen[ny * shot.width + nx] = 1;
+                            todo.push([nx, ny]);
+                        }
+                    }
+                }
+            }
+            found.push({ count, x: (sumX / count + 0.5) / scale, y: (sumY / count + 0.5) / scale });
+        }
+    }
+    return found;
+}
+
+// The cell of the maze the player is drawn on, from the largest patch of
+// its yellow in the field: cells are 620 twips (41 1/3 points) apart, the
+// first one 50 twips in.
+function playerCell(shot, scale, field) {
+    const [player] = patches(shot, scale, field, playerYellow).sort((a, b) => b.count - a.count);
+    const cell = (v) => Math.round((v * 15 - 50 - 310) / 620);
+    return player ? `row ${cell(player.y - field.y)}, column ${cell(player.x - field.x)}` : "nowhere";
+}
+
+// The pixels of a box of points.
+function pixelsOf(shot, scale, box) {
+    const rows = [];
+    for (let y = Math.round(box.y * scale); y < Math.round((box.y + box.height) * scale); y += 1) {
+        rows.push(shot.data.subarray(at(shot, Math.round(box.x * scale), y), at(shot, Math.round((box.x + box.width) * scale), y)));
+    }
+    return Buffer.concat(rows);
+}
+
+// A fresh browser context and page whose errors are kept; its screenshots
+// are written under a name.
+async function openPage(name, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, ...options });
     const page = await context.newPage();
     const complaints = [];
     page.on("pageerror", (error) => complaints.push(`page error: ${error.message}`));
     page.on("console", (message) => message.type() === "error" && complaints.push(`console error: ${message.text()}`));
     page.on("requestfailed", (request) => complaints.push(`request failed: ${request.url()}`));
-    const at = (name) => join(shots, `${name}@${ratio}x.png`);
-    const shoot = async (name) => PNG.sync.read(await page.screenshot({ path: at(name) }));
-    const tag = (text) => `${text} (ratio ${ratio})`;
+    const shoot = async (step) => PNG.sync.read(await page.screenshot({ path: join(shots, `${name}-${step}.png`) }));
+    return { context, page, complaints, shoot };
+}
 
-    // The game starts on the page's clock, at a time of the test's: the
-    // chaser's draws come the same in every run.
+const stateOf = (page) => page.evaluate(() => [document.body.dataset.state,
+    document.getElementById("message").textContent]);
+
+// Loads the page with the game's timers on the page's clock, started at a
+// time of the test's, so that the chaser's draws come the same in every
+// run; steps the clock until the page no longer loads, calling `step` at
+// each, and says whether the game shows with its cover gone.
+async function startOnTheTestsClock(page, step = async () => {}) {
     await page.clock.install({ time: new Date("2026-12-13T12:00:00Z") });
     await page.clock.pauseAt(new Date("2026-12-13T12:00:01Z"));
+    await page.goto(address);
+    const deadline = Date.now() + startBudgetMs;
+    while ((await stateOf(page))[0] === "loading" && Date.now() < deadline) {
+        await step();
+        await page.clock.runFor(20);
+    }
+    return page.evaluate(() => document.body.dataset.state === "running"
+        && !document.getElementById("cover").checkVisibility());
+}
+
+// Waits for what the page does on its own, on the wall clock, stepping the
+// page's clock too where the test keeps it.
+async function until(page, what, { clock = false, budgetMs = startBudgetMs, argument } = {}) {
+    const step = () => (clock ? page.clock.runFor(20) : new Promise((go) => setTimeout(go, 100)));
+    for (const end = Date.now() + budgetMs; Date.now() < end; await step()) {
+        if (await page.evaluate(what, argument)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The game played until the chaser comes; what the page was told to say.
+async function playUntilTheChaserComes(page) {
+    let said = "";
+    for (let second = 0; second < 1800 && !said; second += 1) {
+        await page.clock.runFor(1000);
+        said = await page.evaluate(() => document.getElementById("said").textContent);
+    }
+    await page.clock.runFor(100); // the box drawn
+    return said;
+}
+const gameOver = /^Tu t'est fait manger \^\^ : Niark Niark !!!!!! GAME OVER !!!!!! {4}points:\d+$/;
+
+async function ended(page, tag) {
+    for (let step = 0; step < 50 && (await stateOf(page))[0] === "running"; step += 1) {
+        await page.clock.runFor(20);
+    }
+    await page.clock.runFor(200); // the program rests once ended: nothing of it fails
+    const end = await page.evaluate(() => [document.body.dataset.state,
+        document.getElementById("message").textContent, !document.getElementById("again").hidden,
+        document.getElementById("again").textContent]);
+    return check(tag("the page says the game is over and offers another"),
+        JSON.stringify(end) === JSON.stringify(["ended", "La partie est finie.", true, "Rejouer"]), JSON.stringify(end));
+}
+
+async function playthrough(ratio) {
+    const { context, page, complaints, shoot } = await openPage(`desktop@${ratio}x`, { deviceScaleFactor: ratio });
+    const tag = (text) => `${text} (ratio ${ratio})`;
+
     const cdp = await context.newCDPSession(page);
     // A slow line, so that the progress bar has something to show.
     await cdp.send("Network.enable");
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
         downloadThroughput: 4_000_000, uploadThroughput: 1_000_000 });
     const progress = [];
-    await page.goto(address);
-    const deadline = Date.now() + startBudgetMs;
-    while ((await page.evaluate(() => document.body.dataset.state)) === "loading" && Date.now() < deadline) {
-        progress.push(await page.evaluate(() => [document.getElementById("progress").value,
-            document.getElementById("message").textContent]));
-        await page.clock.runFor(20);
-    }
+    const shown = await startOnTheTestsClock(page, async () => progress.push(await page.evaluate(() =>
+        [document.getElementById("progress").value, document.getElementById("message").textContent])));
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1,
         uploadThroughput: -1 });
-    const [state, coverShown] = await page.evaluate(() => [document.body.dataset.state,
-        document.getElementById("cover").checkVisibility() || document.getElementById("progress").checkVisibility()]);
-    if (!check(tag("the game shows within the start budget, and the progress bar goes"), state === "running"
-        && !coverShown, `the page is ${state}, the progress bar ${coverShown ? "still shown" : "gone"}`)) {
+    if (!check(tag("the game shows within the start budget, and the progress bar goes"), shown,
+        (await stateOf(page)).join(": "))) {
         await context.close();
         return;
     }
@@ -135,7 +252,7 @@ async function playthrough(ratio) {
     for (let y = 0; y < reference.height; y += 1) {
         for (let x = 0; x < reference.width; x += 1) {
             const r = (y * reference.width + x) * 4;
-            const s = ((field.y * ratio + y) * first.width + field.x * ratio + x) * 4;
+            const s = at(first, field.x * ratio + x, field.y * ratio + y);
             first.data.copy(drawn.data, r, s, s + 4);
             if (same(reference.data, r, [255, 0, 255])) {
                 continue; // the labels' band, left out of the reference
@@ -148,19 +265,17 @@ async function playthrough(ratio) {
         }
     }
     if (differing > 0) {
-        await writeFile(at("field-drawn"), PNG.sync.write(drawn));
+        await writeFile(join(shots, `desktop@${ratio}x-field-drawn.png`), PNG.sync.write(drawn));
     }
     check(tag("the field as first drawn is the reference picture"), differing === 0,
-        `${differing} device pixels differ within x ${within.left}-${within.right}, y ${within.top}-${within.bottom}; `
-        + `drawn: ${at("field-drawn")}`);
+        `${differing} device pixels differ within x ${within.left}-${within.right}, y ${within.top}-${within.bottom}`);
 
     // An arrow key moves the player one cell at the next tick of 250 ms.
-    const yellowAt = (shot, x, y) => same(shot.data,
-        (((field.y + y) * ratio) * shot.width + (field.x + x) * ratio) * 4, [255, 255, 0]);
     await page.keyboard.press("ArrowRight");
     await page.clock.runFor(300);
     const moved = await shoot("moved");
-    check(tag("an arrow key moves the player a cell right"), yellowAt(moved, 62, 24) && !yellowAt(moved, 20, 24));
+    check(tag("an arrow key moves the player a cell right"), playerCell(moved, ratio, field) === "row 0, column 1",
+        playerCell(moved, ratio, field));
     const scrolled = await page.evaluate(() => {
         const key = new KeyboardEvent("keydown", { key: "ArrowDown", cancelable: true });
         window.dispatchEvent(key);
@@ -201,30 +316,32 @@ async function playthrough(ratio) {
             after.length === 1 && after[0].active && after[0].top === game.top, JSON.stringify(after));
     }
 
-    // The game to its end: the player waits a cell right of the start, one
-    // pellet eaten, until the chaser comes; the box says so, Enter answers
-    // it, and the page says the game is over once the last window is gone.
-    let said = "";
-    for (let second = 0; second < 1800 && !said; second += 1) {
-        await page.clock.runFor(1000);
-        said = await page.evaluate(() => document.getElementById("said").textContent);
-    }
-    await page.clock.runFor(100); // the box drawn
-    check(tag("the game-over box says its title, prompt and score"),
-        said === "Tu t'est fait manger ^^ : Niark Niark !!!!!! GAME OVER !!!!!!    points:1", `it says "${said}"`);
-    const box = titleBars(await shoot("game-over"), ratio).filter((b) => b.active && b.top !== game.top);
-    check(tag("the game-over box is shown over the game"), box.length === 1
-        && Math.abs(box[0].centre - viewportCentre) <= 2, JSON.stringify(box));
-    await page.keyboard.press("Enter");
-    for (let step = 0; step < 50 && (await page.evaluate(() => document.body.dataset.state)) === "running"; step += 1) {
-        await page.clock.runFor(20);
+    if (ratio === 1) {
+        // The game to its end: the player waits a cell right of the start,
+        // one pellet eaten, until the chaser comes; the box says so, Enter
+        // answers it, and the page says the game is over once the last
+        // window is gone. "Rejouer" starts another game.
+        const said = await playUntilTheChaserComes(page);
+        check(tag("the game-over box says its title, prompt and score"),
+            said === "Tu t'est fait manger ^^ : Niark Niark !!!!!! GAME OVER !!!!!!    points:1", `it says "${said}"`);
+        const box = titleBars(await shoot("game-over"), ratio).filter((b) => b.active && b.top !== game.top);
+        check(tag("the game-over box is shown over the game"), box.length === 1
+            && Math.abs(box[0].centre - viewportCentre) <= 2, JSON.stringify(box));
+        await page.keyboard.press("Enter");
+        if (await ended(page, tag)) {
+            await page.click("#again");
+            check(tag('"Rejouer" starts another game'), await until(page, () => document.body.dataset.state === "running"
+                && document.getElementById("said").textContent === "", { clock: true }), (await stateOf(page)).join(": "));
+        }
+    } else {
+        // "quitter" closes the game window, the last one: the game is over.
+        await page.mouse.click(menu.x, menu.y);
+        await page.clock.runFor(60);
+        await page.mouse.click(menu.x + 20, field.y + 71); // below the separator
+        await page.clock.runFor(60);
+        await ended(page, tag);
     }
     await shoot("ended");
-    const end = await page.evaluate(() => [document.body.dataset.state,
-        document.getElementById("message").textContent, !document.getElementById("again").hidden,
-        document.getElementById("again").textContent]);
-    check(tag("the page says the game is over and offers another"),
-        JSON.stringify(end) === JSON.stringify(["ended", "La partie est finie.", true, "Rejouer"]), JSON.stringify(end));
     check(tag("no page or console error"), complaints.length === 0, complaints.join("; "));
     await context.close();
 }
@@ -233,15 +350,14 @@ async function playthrough(ratio) {
 // in the layout's font (a wider font drops its second word): its ink as wide
 // as the browser measures the words in that font, to a point.
 async function checkCaptionWhole(page, shot, titleBar, ratio) {
-    await page.route("**/layout-font.ttf", (route) => route.fulfill({ path: layoutFont }));
-    const expected = await page.evaluate(async () => {
-        const font = await new FontFace("layout-font", "url(layout-font.ttf)").load();
+    const expected = await page.evaluate(async (bytes) => {
+        const font = await new FontFace("layout-font", Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))).load();
         document.fonts.add(font);
         const context = document.createElement("canvas").getContext("2d");
         context.font = `${(8 * 96) / 72}px layout-font`;
         const words = context.measureText("deplacement droite");
         return words.actualBoundingBoxLeft + words.actualBoundingBoxRight;
-    });
+    }, (await readFile(layoutFont)).toString("base64"));
     // The label at (168, 112), 97 x 19 points in the window's client area,
     // looked for 4 points around: nothing else is drawn there.
     const client = { x: titleBar.centre - 284 / 2, y: titleBar.bottom + 1 };
@@ -249,7 +365,7 @@ async function checkCaptionWhole(page, shot, titleBar, ratio) {
     let right = -1;
     for (let y = Math.round((client.y + 108) * ratio); y < (client.y + 135) * ratio; y += 1) {
         for (let x = Math.round((client.x + 164) * ratio); x < (client.x + 269) * ratio; x += 1) {
-            const i = (y * shot.width + x) * 4;
+            const i = at(shot, x, y);
             if (shot.data[i] + shot.data[i + 1] + shot.data[i + 2] < 3 * 96) {
                 left = Math.min(left, x);
                 right = Math.max(right, x);
@@ -261,31 +377,287 @@ async function checkCaptionWhole(page, shot, titleBar, ratio) {
         `${inked} points of ink, ${expected.toFixed(1)} expected`);
 }
 
-// Where the page cannot run the game, it says why, in French.
-async function unableToRun(name, prepare, expected) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await prepare(page);
-    await page.goto(address);
-    await page.waitForFunction(() => document.body.dataset.state !== "loading", null, { timeout: startBudgetMs })
-        .catch(() => {}); // still loading: said below
-    const [state, text] = await page.evaluate(() => [document.body.dataset.state,
-        document.getElementById("message").textContent]);
-    check(`${name}: the page says so`, state === "failed" && expected.test(text), `${state}: "${text}"`);
+// A finger put down, moved in a few steps and lifted, in points of the page.
+async function swipe(cdp, from, to) {
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    await touch("touchStart", [from]);
+    for (let step = 1; step <= 5; step += 1) {
+        await touch("touchMove", [{ x: from.x + ((to.x - from.x) * step) / 5, y: from.y + ((to.y - from.y) * step) / 5 }]);
+    }
+    await touch("touchEnd", []);
+}
+
+// The game on a phone's touch screen: the page zooms out until the game's
+// window fits, whole and centred, drawn at the screen's own resolution; a
+// swipe steers, taps work the menu and the windows, and the page under the
+// fingers stays where it is.
+async function onAPhone({ name, width, height, ratio }) {
+    const { context, page, complaints, shoot } = await openPage(name, { viewport: { width, height },
+        deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+    const tag = (text) => `${text} (${name})`;
+    if (!check(tag("the game shows"), await startOnTheTestsClock(page), (await stateOf(page)).join(": "))) {
+        await context.close();
+        return;
+    }
+    const screen = () => page.evaluate(() => ({ width: innerWidth, height: innerHeight, zoom: visualViewport.scale,
+        offset: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+        scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+        canvas: document.getElementById("screen").width }));
+    const before = await screen();
+    const field = await page.evaluate(() => window.croquelField);
+    const [fx, fy, fw, fh] = field.frame;
+    const scale = before.zoom * ratio; // device pixels a point of the page
+    check(tag("the game's window is whole on the screen, centred"), fx >= 0 && fy >= 0 && fx + fw <= before.width
+        && fy + fh <= before.height && Math.abs(2 * fx + fw - before.width) <= 2
+        && Math.abs(2 * fy + fh - before.height) <= 2, `window ${field.frame}, screen ${before.width} x ${before.height}`);
+    check(tag("as large as fits, no larger than its layout, drawn at the screen's resolution"),
+        Math.max(fw / before.width, fh / before.height) > 0.99 && before.zoom <= 1
+        && Math.abs(before.canvas - width * ratio) <= 1, `zoom ${before.zoom}, canvas ${before.canvas} pixels wide`);
+    const start = await shoot("start");
+    const [game] = titleBars(start, scale);
+    const others = (bars) => bars.filter((b) => b.active && Math.abs(b.top - game.top) > 2);
+    const box = { x: field.x, y: field.y, width: field.width, height: field.height };
+    const pellets = patches(start, scale, box, pelletGold).length;
+    check(tag("every pellet and the player are on the screen"), pellets === 42
+        && playerCell(start, scale, box) === "row 0, column 0", `${pellets} pellets, the player at ${playerCell(start, scale, box)}`);
+
+    // Swipes of 100 points on the screen: each moves the player a cell.
+    const cdp = await context.newCDPSession(page);
+    const middle = { x: field.x + field.width / 2, y: field.y + field.height / 2 };
+    const reach = 100 / before.zoom;
+    for (const [way, dx, dy, cell] of [["right", 1, 0, "row 0, column 1"], ["left", -1, 0, "row 0, column 0"],
+        ["down", 0, 1, "row 1, column 0"]]) {
+        await swipe(cdp, middle, { x: middle.x + dx * reach, y: middle.y + dy * reach });
+        await page.clock.runFor(260);
+        const now = playerCell(await shoot(`swiped-${way}`), scale, box);
+        check(tag(`a swipe ${way} moves the player one cell`), now === cell, `the player at ${now}`);
+    }
+    await page.touchscreen.tap(middle.x, middle.y);
+    await page.touchscreen.tap(middle.x, middle.y);
+    const after = await screen();
+    check(tag("nothing scrolls or zooms under swipes and a double tap"), after.zoom === before.zoom
+        && after.offset.every((v) => v === 0) && after.scrolls[0] <= after.width && after.scrolls[1] <= after.height,
+        JSON.stringify(after));
+
+    // Taps open "Commandes" from the menu; its arrows show their pressed
+    // look and move nothing; its close box closes it.
+    await page.touchscreen.tap(field.x + 24, field.y - 10);
+    await page.clock.runFor(60);
+    await page.touchscreen.tap(field.x + 44, field.y + 10);
+    await page.clock.runFor(60);
+    const opened = others(titleBars(await shoot("commandes"), scale));
+    if (check(tag('taps on "menu" then "commandes" open it, centred'), opened.length === 1
+        && Math.abs(opened[0].centre - before.width / 2) <= 2, JSON.stringify(opened))) {
+        // Command1, the up arrow, at (66, 22), 39 x 35 points in the client area.
+        const button = { x: opened[0].centre - 142 + 66, y: opened[0].bottom + 1 + 22, width: 39, height: 35 };
+        const look = async (step) => pixelsOf(await shoot(step), scale, button);
+        const released = await look("arrow-up");
+        const up = { x: button.x + 20, y: button.y + 18 };
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [up] });
+        await page.clock.runFor(60);
+        const pressed = await look("arrow-up-pressed");
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await page.clock.runFor(260);
+        const cell = playerCell(await shoot("arrow-up-released"), scale, box);
+        check(tag("a tap on an arrow of \"Commandes\" shows it pressed and moves nothing"),
+            !pressed.equals(released) && cell === "row 1, column 0", `the player at ${cell}`);
+        await page.touchscreen.tap(opened[0].right - 8, (opened[0].top + opened[0].bottom) / 2);
+        await page.clock.runFor(60);
+        const left = titleBars(await shoot("commandes-closed"), scale);
+        check(tag('a tap on its close box closes "Commandes"'), left.length === 1 && left[0].active, JSON.stringify(left));
+    }
+
+    // The chaser comes; a tap on the box's OK, its one light blue button,
+    // answers it.
+    const said = await playUntilTheChaserComes(page);
+    const over = await shoot("game-over");
+    const [boxBar] = others(titleBars(over, scale));
+    const ok = boxBar && okButton(over, scale, boxBar);
+    if (check(tag("the game-over box comes, with its OK button"), gameOver.test(said) && !!ok, `"${said}", OK at ${JSON.stringify(ok)}`)) {
+        await page.touchscreen.tap(ok.x, ok.y);
+        await ended(page, tag);
+    }
+    check(tag("no page or console error"), complaints.length === 0, complaints.join("; "));
     await context.close();
 }
 
+// The message box's OK, its default button: the largest light, bluish
+// patch below the box's title bar; its centre in points.
+function okButton(shot, scale, titleBar) {
+    const [button] = patches(shot, scale, { x: titleBar.left, y: titleBar.bottom + 1,
+        width: titleBar.right - titleBar.left, height: 120 }, ([r, g, b]) => r > 200 && g > r && b - r >= 8)
+        .sort((a, b) => b.count - a.count);
+    return button?.count > 100 ? button : null;
+}
+
+// Where the page cannot run the game, or the game stops on an error, it
+// says why in French, and its button does what it says. `prepare` sets the
+// fault up, and returns what takes it away again, if anything.
+async function cannotRun(name, prepare, expected, button) {
+    const { context, page } = await openPage(name);
+    const mend = await prepare(page);
+    await until(page, () => document.body.dataset.state === "failed");
+    const [state, text] = await stateOf(page);
+    const offered = await page.evaluate(() => !document.getElementById("again").hidden
+        && document.getElementById("again").textContent);
+    if (check(`${name}: the page says so`, state === "failed" && expected.test(text) && offered === button,
+        `${state}: "${text}", button ${offered}`) && button) {
+        await mend?.();
+        await page.click("#again");
+        check(`${name}: "${button}" plays the game`, await until(page, () => document.body.dataset.state === "running"),
+            (await stateOf(page)).join(": "));
+    }
+    await context.close();
+}
+
+async function everyOtherEnd() {
+    await cannotRun("without WebAssembly", (page) => page.addInitScript(() => delete window.WebAssembly).then(() =>
+        page.goto(address)), /^Ce navigateur ne peut pas faire tourner Croquel : il lui faut WebAssembly et WebGL/, false);
+    await cannotRun("without WebGL", (page) => page.addInitScript(() => {
+        HTMLCanvasElement.prototype.getContext = () => null;
+    }).then(() => page.goto(address)), /^Ce navigateur ne peut pas faire tourner Croquel : il lui faut WebAssembly et WebGL/,
+    false);
+    await cannotRun("the program not found", async (page) => {
+        await page.route("**/*.wasm*", (route) => route.fulfill({ status: 404 }));
+        await page.goto(address);
+        return () => page.unrouteAll();
+    }, /^Le téléchargement du jeu a échoué \(404 Not Found\)\. Vérifiez la connexion, puis réessayez\.$/, "Réessayer");
+    await cannotRun("a damaged program", async (page) => {
+        await page.route("**/*.wasm*", (route) => route.fulfill({ body: Buffer.from("\0asm damaged") }));
+        await page.goto(address);
+        return () => page.unrouteAll();
+    }, /^Le jeu n'a pas pu démarrer \(/, "Réessayer");
+    await cannotRun("the game stopped on an error", async (page) => {
+        await page.goto(address);
+        await until(page, () => document.body.dataset.state === "running");
+        await page.evaluate(() => {
+            performance.now = () => {
+                throw new Error("panne d'horloge");
+            };
+        });
+    }, /^Le jeu s'est arrêté sur une erreur \(.*panne d'horloge\)\.$/, "Rejouer");
+
+    // The licences, from the cover: each link leads to its text, and back
+    // to the game.
+    const { context, page, complaints } = await openPage("licences");
+    await page.route("**/*.wasm*", (route) => route.fulfill({ status: 404 }));
+    await page.goto(address);
+    await page.click("text=Licences");
+    await page.waitForURL("**/licences.html");
+    const links = await page.$$eval("main a", (all) => all.map((a) => [a.textContent, a.href]));
+    const broken = [];
+    for (const [text, href] of links) {
+        const response = await page.request.get(href);
+        if (!response.ok() || (await response.body()).length < 100 && !href.endsWith("index.html")) {
+            broken.push(`${text} (${href}: ${response.status()})`);
+        }
+    }
+    check("every link of the licences' page leads to its text", links.length >= 7 && broken.length === 0,
+        `${links.length} links; broken: ${broken.join(", ")}`);
+    await page.unrouteAll();
+    await page.click("text=Retour au jeu");
+    check('"Retour au jeu" plays the game', await until(page, () => document.body.dataset.state === "running"),
+        (await stateOf(page)).join(": "));
+    check("no page or console error on the licences' way, but the program not found",
+        complaints.every((c) => /404|\.wasm/.test(c)), complaints.join("; "));
+    await context.close();
+}
+
+// A second build of the page, as a new one published brings it: its
+// program's loader marked, every file that names the build naming it anew,
+// and the service worker's sums of those files written again.
+async function secondBuild(folder) {
+    const copy = await mkdtemp(join(tmpdir(), "croquel-second-build-"));
+    await cp(folder, copy, { recursive: true });
+    const read = (file) => readFile(join(copy, file), "utf8");
+    const sum = (text) => createHash("sha256").update(text).digest("hex");
+    const first = (await read("index.html")).match(/data-build="([0-9a-f]+)"/)[1];
+    const build = sum(`${first} again`).slice(0, 12);
+    const changed = { "croquel.js": `${await read("croquel.js")}\nglobalThis.croquelSecondBuild = true;\n` };
+    for (const file of ["index.html", "manifest.webmanifest"]) {
+        changed[file] = (await read(file)).replaceAll(first, build);
+    }
+    let worker = (await read("sw.js")).replaceAll(first, build);
+    for (const [file, text] of Object.entries(changed)) {
+        await writeFile(join(copy, file), text);
+        worker = worker.replace(new RegExp(`("${file.replace(".", "\\.")}[^"]*": ")[0-9a-f]{64}`), `$1${sum(text)}`);
+    }
+    await writeFile(join(copy, "sw.js"), worker);
+    return { folder: copy, build };
+}
+
+// After a first visit, the page plays without a connection, from what its
+// service worker kept; a new build published takes the place of the kept
+// one at the next visit, and a page only ever runs its own build's program.
+async function withoutAConnection() {
+    const { context, page, complaints } = await openPage("offline");
+    const plays = () => until(page, () => document.body.dataset.state === "running" && !!window.croquelField);
+    const running = () => page.evaluate(() => [document.querySelector("script[data-build]").dataset.build,
+        window.croquelSecondBuild ? "the second build's program" : "the first build's program"].join(", "));
+    const kept = () => page.evaluate(async () => (await Promise.all((await caches.keys()).map(async (name) =>
+        `${name}: ${(await (await caches.open(name)).keys()).length} files`))).join("; "));
+    const files = (await readFile(join(pageFolder, "sw.js"), "utf8")).match(/^ {4}"[^"]+": "[0-9a-f]{64}"/gm).length;
+    const keeps = async (build) => (await until(page, (name) => navigator.serviceWorker.controller
+        && caches.keys().then((names) => names.join() === name), { argument: `croquel-${build}` }))
+        && (await kept()) === `croquel-${build}: ${files} files`;
+    const second = await secondBuild(pageFolder);
+    try {
+        await page.goto(address);
+        await plays();
+        const first = (await running()).split(",")[0];
+        check("the first visit keeps the page's files", await keeps(first), await kept());
+        site.offline = true;
+        await page.reload();
+        check("without a connection, the page plays again", await plays(), (await stateOf(page)).join(": "));
+        site.offline = false;
+        site.folder = second.folder;
+        await page.goto(address);
+        check("the next visit after a new build runs the new build and its own program", await plays()
+            && (await running()) === `${second.build}, the second build's program`, await running());
+        check("the new build's files take the place of the first's", await keeps(second.build), await kept());
+        site.offline = true;
+        await page.reload();
+        check("without a connection again, the new build plays", await plays()
+            && (await running()) === `${second.build}, the second build's program`, await running());
+        check("no page or console error, but for the connection cut", complaints.every((c) =>
+            /request failed|ERR_|Failed to load/.test(c)), complaints.join("; "));
+    } finally {
+        Object.assign(site, { offline: false, folder: pageFolder });
+        await rm(second.folder, { recursive: true, force: true });
+        await context.close();
+    }
+
+    // Where the browser has no room left to keep the files, the page says
+    // so, and its "OK" puts the notice away; the game plays all the same.
+    const full = await openPage("storage-full");
+    const cdp = await full.context.newCDPSession(full.page);
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin: address.replace(/\/$/, ""), quotaSize: 1_000_000 });
+    await full.page.goto(address);
+    const said = await until(full.page, () => !document.getElementById("notice").hidden);
+    const text = await full.page.textContent("#notice-text");
+    check("where the browser has no room to keep the files, the page says so", said
+        && /^Le navigateur n'a plus de place pour garder le jeu : il ne pourra pas être joué sans connexion\./.test(text)
+        && (await stateOf(full.page))[0] === "running", text);
+    await full.page.click("#notice-ok");
+    check('"OK" puts the notice away', await full.page.evaluate(() => document.getElementById("notice").hidden));
+    await full.context.close();
+}
+
 try {
+    await everyOtherEnd();
+    await withoutAConnection();
     for (const ratio of [1, 2]) {
         // What the page throws at the check (an error of the game's, thrown
         // through the page's clock) ends that play, said as a failure.
         await playthrough(ratio).catch((error) => check(`the page plays through (ratio ${ratio})`, false,
             error.message.split("\n")[0]));
     }
-    await unableToRun("without WebAssembly", (page) => page.addInitScript(() => delete window.WebAssembly),
-        /^Ce navigateur ne peut pas faire tourner Croquel : il lui faut WebAssembly et WebGL/);
-    await unableToRun("the program not found", (page) => page.route("**/*.wasm", (route) => route.fulfill({ status: 404 })),
-        /^Le téléchargement du jeu a échoué \(404 /);
+    for (const phone of [{ name: "phone-390x844", width: 390, height: 844, ratio: 3 },
+        { name: "phone-844x390", width: 844, height: 390, ratio: 3 },
+        { name: "small-phone-360x640", width: 360, height: 640, ratio: 2.625 }]) {
+        await onAPhone(phone).catch((error) => check(`the page plays through (${phone.name})`, false,
+            error.message.split("\n")[0]));
+    }
 } finally {
     await browser.close();
     server.close();

@@ -11,7 +11,8 @@ namespace croquel::assets {
 struct PictureEntry {
     QString fileName;         // as stored in ui/assets at scale 1
     QSize size;               // in picture pixels at scale 1
-    QList<int> scales{1, 2};  // drawn at each: 2 for high-density screens, 4 for large desktop icons
+    QList<int> scales{1, 2};  // drawn at each: 2 for high-density screens; the icon at 4 for large
+                              // desktop icons, at 3 and 8 for a phone's home screen (192, 512)
 };
 
 // The file of a picture drawn at a scale: "chaser.png", "chaser@2x.png".
