@@ -9,6 +9,7 @@
 #include "window_manager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -481,8 +482,9 @@ private slots:
 
     // Closing a window of the game gives the keys back to the game, not to
     // the program it was started from: the window manager would pass over a
-    // window that keeps off the task bar. A window closed while another
-    // program has the keys leaves them there.
+    // window that keeps off the task bar. Back with the game, an arrow key
+    // moves the player, as a swipe would: both enter through the same latch.
+    // A window closed while another program has the keys leaves them there.
     void closingAWindowOfTheGameLeavesItTheKeys_data()
     {
         QTest::addColumn<QString>("caption");
@@ -498,9 +500,16 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, item);
         QFETCH(bool, keysElsewhere);
-        int endedBeforeTheClose = 0;         // a window that never closes shows as the chaser coming each time
-        for (int run = 0; run < 3; ++run) {  // a run the chaser ends is played again
+        // The keys are asked back at once: a hand-back still not seen this
+        // long after the close, when the chaser comes, never came.
+        constexpr int handBackMs = 5000;
+        const QRgb playerYellow = qRgb(0xFF, 0xFF, 0x00);
+        for (int run = 0; run < 3; ++run) {  // a run the chaser ends first is played again
             QProcess game;
+            const auto guard = qScopeGuard([&] {
+                game.kill();
+                game.waitForFinished();
+            });
             const xcb_window_t window = startAsAPersonDoes(game, QProcessEnvironment::systemEnvironment());
             QVERIFY(window != XCB_WINDOW_NONE);
             QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window; }, outsideWaitMs),
@@ -531,26 +540,48 @@ private slots:
             const auto ended = [&] {
                 return gameOverShown(game.processId()) || windowTitled("CROQUEL", game.processId()) == XCB_WINDOW_NONE;
             };
-            const bool closed = QTest::qWaitFor(
-                [&] { return windowTitled(caption, game.processId()) == XCB_WINDOW_NONE || ended(); }, outsideWaitMs);
-            bool back = false;
-            if (closed && !ended()) {
-                QTest::qWait(keysElsewhere ? 1000 : 200);  // a hand-back is asked for once the window has gone
-                back = QTest::qWaitFor([&] { return activeWindow() == keysTo; }, outsideWaitMs);
+            const auto isOpen = [&] { return windowTitled(caption, game.processId()) != XCB_WINDOW_NONE; };
+            QVERIFY2(QTest::qWaitFor([&] { return !isOpen() || ended(); }, outsideWaitMs),
+                     "the window manager did not close the window");
+            if (isOpen()) {
+                continue;  // the chaser came before the close
             }
-            const bool caught = ended();
-            endedBeforeTheClose += caught && windowTitled(caption, game.processId()) != XCB_WINDOW_NONE;
-            game.kill();
-            game.waitForFinished();
-            if (!caught) {
-                QVERIFY2(closed, "the window manager did not close the window");
-                QVERIFY2(back, keysElsewhere ? "the closed window took the keys from another program"
-                                             : "the keys went elsewhere when the window closed");
+            QElapsedTimer sinceClose;
+            sinceClose.start();
+            QTest::qWait(keysElsewhere ? 1000 : 200);  // a hand-back is asked for once the window has gone
+            if (keysElsewhere) {
+                if (ended()) {
+                    continue;
+                }
+                QVERIFY2(activeWindow() == keysTo, "the closed window took the keys from another program");
                 return;
             }
+            QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == window || ended(); }, outsideWaitMs),
+                     "the keys went elsewhere when the window closed, and stayed there");
+            if (activeWindow() != window) {
+                QVERIFY2(sinceClose.elapsed() < handBackMs,
+                         qPrintable(QStringLiteral("the keys went elsewhere when the window closed: %1 ms later the "
+                                                   "chaser came and they had not come back")
+                                        .arg(sinceClose.elapsed())));
+                continue;
+            }
+            // Wherever the menu's Down keys have moved the player in the
+            // first column, Down moves it a cell further at the next tick.
+            const auto playerAt = [&] { return patchesOf(pixelsOf(window), playerYellow).largestAt; };
+            const QPoint was = playerAt();
+            QVERIFY(xdotool({"key", "Down"}));
+            QElapsedTimer sincePress;
+            sincePress.start();
+            const bool moved = QTest::qWaitFor(
+                [&] { return playerAt().y() >= was.y() + 30 || ended() || sincePress.elapsed() > handBackMs; },
+                outsideWaitMs);
+            if (ended()) {
+                continue;
+            }
+            QVERIFY2(moved && playerAt().y() >= was.y() + 30, "back with the game, the keys did not reach the player");
+            return;
         }
-        QFAIL(qPrintable(QStringLiteral("the chaser ended every game too soon, %1 of 3 with the window still open")
-                             .arg(endedBeforeTheClose)));
+        QFAIL("the chaser ended every game before the keys could be seen to come back");
     }
 
     // The game as a Windows player gets it: the zip unpacked into an empty

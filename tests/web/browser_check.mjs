@@ -391,7 +391,7 @@ async function swipe(cdp, from, to) {
 // window fits, whole and centred, drawn at the screen's own resolution; a
 // swipe steers, taps work the menu and the windows, and the page under the
 // fingers stays where it is.
-async function onAPhone({ name, width, height, ratio }) {
+async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "close box" }) {
     const { context, page, complaints, shoot } = await openPage(name, { viewport: { width, height },
         deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
     const tag = (text) => `${text} (${name})`;
@@ -439,8 +439,31 @@ async function onAPhone({ name, width, height, ratio }) {
         && after.offset.every((v) => v === 0) && after.scrolls[0] <= after.width && after.scrolls[1] <= after.height,
         JSON.stringify(after));
 
+    // Turned, and turned back: the window fits again, centred, drawn anew
+    // at the new zoom with every pellet left and the player where it was
+    // (the chaser, moving meanwhile, may cover one pellet more or less).
+    if (turns) {
+        const pelletsLeft = patches(await shoot("before-turning"), scale, box, pelletGold).length;
+        for (const [step, turned] of [["turned", { width: height, height: width }], ["turned-back", { width, height }]]) {
+            await page.setViewportSize(turned);
+            await page.clock.runFor(100);
+            const now = await screen();
+            const k = now.zoom * ratio;
+            const shot = await shoot(step);
+            const [bar] = titleBars(shot, k);
+            const moved = bar && { x: box.x + bar.left - game.left, y: box.y + bar.top - game.top,
+                width: box.width, height: box.height };
+            check(tag(`${step}, the window fits again, whole and centred, with its pellets and player`), moved
+                && Math.abs(bar.centre - now.width / 2) <= 2 && moved.y - (box.y - fy) >= -1 // to a point, as found
+                && moved.y - (box.y - fy) + fh <= now.height + 1
+                && Math.abs(patches(shot, k, moved, pelletGold).length - pelletsLeft) <= 1
+                && playerCell(shot, k, moved) === "row 1, column 0", `title bar ${JSON.stringify(bar)}, screen `
+                + `${now.width} x ${now.height}, ${moved && patches(shot, k, moved, pelletGold).length} pellets`);
+        }
+    }
+
     // Taps open "Commandes" from the menu; its arrows show their pressed
-    // look and move nothing; its close box closes it.
+    // look and move nothing; its close box, or "Quitter", closes it.
     await page.touchscreen.tap(field.x + 24, field.y - 10);
     await page.clock.runFor(60);
     await page.touchscreen.tap(field.x + 44, field.y + 10);
@@ -461,10 +484,13 @@ async function onAPhone({ name, width, height, ratio }) {
         const cell = playerCell(await shoot("arrow-up-released"), scale, box);
         check(tag("a tap on an arrow of \"Commandes\" shows it pressed and moves nothing"),
             !pressed.equals(released) && cell === "row 1, column 0", `the player at ${cell}`);
-        await page.touchscreen.tap(opened[0].right - 8, (opened[0].top + opened[0].bottom) / 2);
+        // "Quitter" at (58, 192), 159 x 27 points in the client area.
+        const closer = closeBy === "Quitter" ? { x: button.x - 66 + 137, y: button.y - 22 + 205 }
+            : { x: opened[0].right - 8, y: (opened[0].top + opened[0].bottom) / 2 };
+        await page.touchscreen.tap(closer.x, closer.y);
         await page.clock.runFor(60);
         const left = titleBars(await shoot("commandes-closed"), scale);
-        check(tag('a tap on its close box closes "Commandes"'), left.length === 1 && left[0].active, JSON.stringify(left));
+        check(tag(`a tap on its ${closeBy} closes "Commandes"`), left.length === 1 && left[0].active, JSON.stringify(left));
     }
 
     // The chaser comes; a tap on the box's OK, its one light blue button,
@@ -652,8 +678,8 @@ try {
         await playthrough(ratio).catch((error) => check(`the page plays through (ratio ${ratio})`, false,
             error.message.split("\n")[0]));
     }
-    for (const phone of [{ name: "phone-390x844", width: 390, height: 844, ratio: 3 },
-        { name: "phone-844x390", width: 844, height: 390, ratio: 3 },
+    for (const phone of [{ name: "phone-390x844", width: 390, height: 844, ratio: 3, turns: true },
+        { name: "phone-844x390", width: 844, height: 390, ratio: 3, closeBy: "Quitter" },
         { name: "small-phone-360x640", width: 360, height: 640, ratio: 2.625 }]) {
         await onAPhone(phone).catch((error) => check(`the page plays through (${phone.name})`, false,
             error.message.split("\n")[0]));
