@@ -4,12 +4,13 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <array>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/val.h>
+
+#include <string>
 
 // In a web page the page measures, once told that the window is first
 // drawn, as the game tells it.
@@ -23,7 +24,8 @@ public:
             watched->removeEventFilter(this);
             const QWidget& window = static_cast<QWidget&>(*watched);
             const QPoint at = window.mapToGlobal(QPoint());
-            emscripten::val::module_property("croquelShown")(at.x(), at.y(), window.width(), window.height());
+            emscripten::val::module_property("croquelShown")(at.x(), at.y(), window.width(), window.height(), at.x(),
+                                                             at.y(), window.width(), window.height(), std::string());
         }
         return false;
     }
@@ -48,15 +50,11 @@ int main(int argc, char* argv[])
         timers[i].start(intervals[i]);
     }
 #ifdef __EMSCRIPTEN__
-    // Qt would show a plain window over the whole page, unframed; the
-    // game's is a window of its own size, framed by the page's compositor
-    // with a title and a close box, and centred, as on a desktop.
+    // As the game's: full screen in a canvas of its own size, which the
+    // page frames.
     TellPageShown shown(window);
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint);
-    window.adjustSize();
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
-    window.showNormal();
+    window.setFixedSize(window.sizeHint());
+    window.showFullScreen();
 #else
     window.show();
     croquel::bench::Probe probe(window, croquel::bench::windowsFrom(argc, argv));

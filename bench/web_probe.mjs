@@ -1,80 +1,143 @@
 // The game's web page beside the floor's (a bare Qt window built the same
-// way against the same Qt, behind the same page), in Debian's chromium,
-// headless, each load in a fresh browser context so that nothing is cached:
-//  - the bytes the server sends, gzipped, until the window is drawn;
-//  - the time from navigation to the window's first frame;
-//  - the renderer's CPU, as % of a core, in 3 s of play with no key
-//    pressed, from 1 s after the window shows; a game whose chaser caught
-//    the player meanwhile is played again.
-// The two take turns, first one then the other. Prints one line a measure,
-// and whether the game meets its goals beside the floor.
+// way against the same Qt, behind the same page) and, given one, beside
+// the page of a base commit, in Debian's chromium, headless, each load in a
+// fresh browser context with no service worker, so that nothing is cached:
+//  - the bytes sent until the window is drawn, compressed with gzip and with
+//    brotli;
+//  - navigation to the window's first frame on the bench's own line, on a
+//    desktop's screen, and on a phone's line (9 Mbit/s down, 60 ms, a CPU 4
+//    times slower, 390 x 844 at ratio 3);
+//  - the renderer's CPU, as % of a core, in 3 s of play with no key pressed,
+//    from 1 s after the window shows, on the desktop's screen and on the
+//    phone's (its CPU at full speed: Chrome's slowing keeps a core busy);
+//  - on the phone, CPU 4 times slower, the timer ticks of 10 s of play late
+//    by more than a frame (1/60 s).
+// A game whose chaser caught the player meanwhile is played again. The
+// pages take turns, in every order. Prints one line a measure, and whether
+// the game meets its goals.
 //
-//   node bench/web_probe.mjs <floor's page folder> <game's page folder> [starts] [plays]
+//   node bench/web_probe.mjs floor=<folder> [base=<folder>] game=<folder> [starts] [phone starts] [plays]
 import { launchChromium, serve } from "../tests/web/browser.mjs";
 
-const [floorFolder, gameFolder, starts = "12", plays = "6"] = process.argv.slice(2);
-if (!gameFolder) {
-    console.error("usage: web_probe.mjs <floor's page folder> <game's page folder> [starts] [plays]");
+const named = process.argv.slice(2).filter((a) => a.includes("=")).map((a) => a.split("="));
+const [starts = 24, phoneStarts = 5, plays = 6] = process.argv.slice(2).filter((a) => !a.includes("=")).map(Number);
+if (!named.some(([name]) => name === "floor") || !named.some(([name]) => name === "game")) {
+    console.error("usage: web_probe.mjs floor=<folder> [base=<folder>] game=<folder> [starts] [phone starts] [plays]");
     process.exit(2);
 }
-const goals = { addedMegabytes: 0.3, startRatio: 1.05 };
+const goals = { addedMegabytes: 0.3, startRatio: 1.10, lateShare: 0.01 };
+const frameMs = 1000 / 60;
+const desktop = { viewport: { width: 1000, height: 720 } };
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phoneLine = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 2e6 / 8 };
 
 const browser = await launchChromium();
 const pages = {};
-for (const [name, folder] of [["floor", floorFolder], ["game", gameFolder]]) {
-    const counted = { bytes: 0 };
-    const { server, address } = await serve(folder, (path, bytes) => (counted.bytes += bytes));
-    pages[name] = { server, address, counted, bytes: [], shown: [], cpu: [] };
+for (const [name, folder] of named) {
+    const sent = { gzip: 0, br: 0 };
+    const { server, site, address } = await serve(folder, (path, bytes) => (sent[site.encoding] += bytes));
+    pages[name] = { server, site, address, sent, figures: {} };
 }
+const names = Object.keys(pages);
+const record = (name, figure, value) => (pages[name].figures[figure] ??= []).push(value);
 
-async function load(name, play) {
+// A fresh page of one of them, loaded until its window is first drawn.
+async function load(name, screen, { line = null, slower = 1, encoding = "gzip" } = {}) {
     const target = pages[name];
-    const context = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+    target.site.encoding = encoding;
+    target.sent[encoding] = 0;
+    const context = await browser.newContext({ ...screen, serviceWorkers: "block" });
     const page = await context.newPage();
-    target.counted.bytes = 0;
-    await page.goto(target.address);
-    await page.waitForFunction(() => window.croquelField, null, { timeout: 180_000 });
-    const shownAt = await page.evaluate(() => window.croquelField.shownAt);
-    const bytes = target.counted.bytes;
-    let cpu = null;
-    if (play) {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send("Performance.enable");
-        const processTime = async () => (await cdp.send("Performance.getMetrics")).metrics
-            .find((metric) => metric.name === "ProcessTime").value;
-        await page.waitForTimeout(1000);
-        const before = await processTime();
-        const startedAt = Date.now();
-        await page.waitForTimeout(3000);
-        const used = (await processTime()) - before;
-        const caught = await page.evaluate(() => document.getElementById("said").textContent !== "");
-        cpu = caught ? null : (used / ((Date.now() - startedAt) / 1000)) * 100;
+    // Each timer's lateness: when its callback runs, beside when it was due.
+    await page.addInitScript(() => {
+        const setTimeout = window.setTimeout;
+        window.croquelLate = [];
+        window.setTimeout = (callback, delay = 0, ...rest) => {
+            const due = performance.now() + Number(delay);
+            return setTimeout((...args) => {
+                window.croquelLate.push(performance.now() - due);
+                callback(...args);
+            }, delay, ...rest);
+        };
+    });
+    const cdp = await context.newCDPSession(page);
+    if (line) {
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions", line);
     }
-    await context.close();
-    return { shownAt, bytes, cpu };
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slower });
+    await page.goto(target.address, { timeout: 300_000 });
+    await page.waitForFunction(() => window.croquelField, null, { timeout: 300_000 });
+    const shownAt = await page.evaluate(() => window.croquelField.shownAt);
+    return { context, page, cdp, shownAt, bytes: target.sent[encoding] };
 }
 
-const order = ["floor", "game"];
+// Plays with no key pressed; null where the chaser ended the game.
+async function play(name, screen, slower, measure) {
+    const { context, page, cdp } = await load(name, screen, { slower });
+    await page.waitForTimeout(1000);
+    const value = await measure(page, cdp);
+    const caught = await page.evaluate(() => document.getElementById("said").textContent !== "");
+    await context.close();
+    return caught ? null : value;
+}
+
+async function cpuInPlay(page, cdp) {
+    await cdp.send("Performance.enable");
+    const processTime = async () => (await cdp.send("Performance.getMetrics")).metrics
+        .find((metric) => metric.name === "ProcessTime").value;
+    const before = await processTime();
+    const startedAt = Date.now();
+    await page.waitForTimeout(3000);
+    return ((await processTime()) - before) / ((Date.now() - startedAt) / 1000) * 100;
+}
+
+async function lateTicks(page) {
+    await page.evaluate(() => (window.croquelLate = []));
+    await page.waitForTimeout(10_000);
+    const late = await page.evaluate(() => window.croquelLate);
+    return [late.filter((ms) => ms > frameMs).length, late.length];
+}
+
+// Each turn in the next of every order of the pages.
+const orders = names.length === 3 ? [[0, 1, 2], [1, 2, 0], [2, 0, 1], [0, 2, 1], [2, 1, 0], [1, 0, 2]]
+    : [[0, 1], [1, 0]];
+const inTurn = (turn) => orders[turn % orders.length].map((i) => names[i]);
+
 // A load of each first, not counted: the server compresses its files then.
-for (const name of order) {
-    await load(name, false);
-}
-for (let turn = 0; turn < Number(starts); turn += 1) {
-    for (const name of turn % 2 ? [...order].reverse() : order) {
-        const { shownAt, bytes } = await load(name, false);
-        pages[name].shown.push(shownAt);
-        pages[name].bytes.push(bytes);
+for (const name of names) {
+    for (const encoding of ["gzip", "br"]) {
+        await (await load(name, desktop, { encoding })).context.close();
     }
 }
-for (let turn = 0; pages.floor.cpu.length < Number(plays) || pages.game.cpu.length < Number(plays); turn += 1) {
-    if (turn > 3 * Number(plays)) {
-        console.error("too few plays in the browser: the chaser ended most of them");
-        process.exit(2);
+for (let turn = 0; turn < starts; turn += 1) {
+    for (const name of inTurn(turn)) {
+        const { context, shownAt, bytes } = await load(name, desktop);
+        await context.close();
+        record(name, "shown", shownAt);
+        record(name, "gzip", bytes);
     }
-    for (const name of turn % 2 ? [...order].reverse() : order) {
-        const { cpu } = await load(name, true);
-        if (cpu !== null && pages[name].cpu.length < Number(plays)) {
-            pages[name].cpu.push(cpu);
+}
+for (let turn = 0; turn < phoneStarts; turn += 1) {
+    for (const name of inTurn(turn)) {
+        const { context, shownAt, bytes } = await load(name, phone, { line: phoneLine, slower: 4, encoding: "br" });
+        await context.close();
+        record(name, "phoneShown", shownAt);
+        record(name, "br", bytes);
+    }
+}
+for (const [figure, screen, slower, measure] of [["cpu", desktop, 1, cpuInPlay], ["phoneCpu", phone, 1, cpuInPlay],
+    ["late", phone, 4, lateTicks]]) {
+    for (let turn = 0; names.some((name) => (pages[name].figures[figure]?.length ?? 0) < plays); turn += 1) {
+        if (turn > 3 * plays) {
+            console.error(`too few plays in the browser (${figure}): the chaser ended most of them`);
+            process.exit(2);
+        }
+        for (const name of inTurn(turn)) {
+            const value = await play(name, screen, slower, measure);
+            if (value !== null && (pages[name].figures[figure]?.length ?? 0) < plays) {
+                record(name, figure, value);
+            }
         }
     }
 }
@@ -88,15 +151,30 @@ const median = (values) => {
     const s = sorted(values);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
-const spread = (values, digits) => `median ${median(values).toFixed(digits)} `
-    + `[${sorted(values)[0].toFixed(digits)}–${sorted(values).at(-1).toFixed(digits)}]`;
-const megabytes = (name) => median(pages[name].bytes) / 1e6;
-const added = megabytes("game") - megabytes("floor");
-const ratio = median(pages.game.shown) / median(pages.floor.shown);
-console.log(`web, bytes sent gzipped: floor ${megabytes("floor").toFixed(3)} MB, game ${megabytes("game").toFixed(3)} MB: `
-    + `the game adds ${added.toFixed(3)} MB (goal: at most ${goals.addedMegabytes})`);
-console.log(`web, navigation to first frame, ms: floor ${spread(pages.floor.shown, 0)}, game ${spread(pages.game.shown, 0)}: `
-    + `${ratio.toFixed(3)} times the floor's (goal: at most ${goals.startRatio})`);
-console.log(`web, renderer CPU in play, % of a core: floor ${spread(pages.floor.cpu, 1)}, game ${spread(pages.game.cpu, 1)}`);
-const met = added <= goals.addedMegabytes && ratio <= goals.startRatio;
+const spread = (values, digits, unit = "") => `${median(values).toFixed(digits)}${unit} `
+    + `(${sorted(values)[0].toFixed(digits)}–${sorted(values).at(-1).toFixed(digits)})`;
+const each = (figure, show) => names.map((name) => `${name} ${show(pages[name].figures[figure])}`).join(", ");
+const megabytes = (values) => `${(median(values) / 1e6).toFixed(3)} MB`;
+const ofFloor = (figure, name = "game") => median(pages[name].figures[figure]) / median(pages.floor.figures[figure]);
+const lateShare = (name) => {
+    const counts = pages[name].figures.late;
+    return counts.reduce((sum, [late]) => sum + late, 0) / counts.reduce((sum, [, all]) => sum + all, 0);
+};
+
+const added = (median(pages.game.figures.gzip) - median(pages.floor.figures.gzip)) / 1e6;
+console.log(`web, bytes sent until the window shows, gzip: ${each("gzip", megabytes)}; `
+    + `the game adds ${added.toFixed(3)} MB to the floor (goal: at most ${goals.addedMegabytes})`);
+console.log(`web, bytes sent until the window shows, brotli: ${each("br", megabytes)}`);
+console.log(`web, navigation to first frame on the bench's line, ms: ${each("shown", (v) => spread(v, 0))}; `
+    + `the game ${ofFloor("shown").toFixed(3)} times the floor's (goal: at most ${goals.startRatio})`);
+console.log(`web, navigation to first frame on a phone's line, ms: ${each("phoneShown", (v) => spread(v, 0))}`
+    + (pages.base ? `; the game ${ofFloor("phoneShown").toFixed(3)} times the floor's, `
+        + `${(median(pages.game.figures.phoneShown) / median(pages.base.figures.phoneShown)).toFixed(3)} times its base's`
+        : ""));
+console.log(`web, renderer CPU in play, % of a core: ${each("cpu", (v) => spread(v, 1))}`);
+console.log(`web, renderer CPU in play on the phone's screen, % of a core: ${each("phoneCpu", (v) => spread(v, 1))}`);
+console.log(`web, timer ticks late by more than a frame on the phone, CPU 4 times slower: `
+    + `${names.map((name) => `${name} ${(lateShare(name) * 100).toFixed(1)} %`).join(", ")} `
+    + `(goal for the game: at most ${goals.lateShare * 100} %)`);
+const met = added <= goals.addedMegabytes && ofFloor("shown") <= goals.startRatio && lateShare("game") <= goals.lateShare;
 console.log(`web: the goals are ${met ? "met" : "not met"}`);

@@ -18,6 +18,11 @@ void prepareHost();
 // box is answered through a signal once its handler has returned.
 bool boxesCanWait();
 
+// Shows the game's window. A page frames it itself, around a canvas of the
+// window's own size: Qt's compositor would draw its frame anew with every
+// frame of the game, the most of the page's work in play.
+void showGameWindow(QWidget& window);
+
 // Shows a window modeless at the size it was given. A web page would
 // otherwise spread a plain window over its whole canvas, and has no window
 // manager to place a window the game leaves unplaced: there it is centred.
@@ -27,11 +32,11 @@ void showModeless(QWidget& window);
 // menu of another window has just chosen it.
 void bringToFront(QWidget& window);
 
-// Tells whatever started the program that its first window is drawn, with
-// the game's field and the whole window, frame included, in the
-// coordinates of the screen. On the desktop the window manager sees it; a
-// page is told, and fits the screen to the window.
-void tellShown(const QRect& field, const QRect& window);
+// Tells whatever started the program that the game's window is first
+// drawn, with its field in the coordinates of the screen. On the desktop
+// the window manager sees it; a page is told, with the window's place and
+// caption, and fits the screen to the window.
+void tellShown(const QRect& field, const QWidget& window);
 
 // Ends the program with a status, once the running handler has returned:
 // on the desktop exec() returns it. A page is told it, and the program

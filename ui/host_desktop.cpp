@@ -14,6 +14,11 @@ bool boxesCanWait()
     return true;
 }
 
+void showGameWindow(QWidget& window)
+{
+    window.show();
+}
+
 void showModeless(QWidget& window)
 {
     window.show();
@@ -25,7 +30,7 @@ void bringToFront(QWidget& window)
     window.activateWindow();
 }
 
-void tellShown(const QRect& /*field*/, const QRect& /*window*/) {}
+void tellShown(const QRect& /*field*/, const QWidget& /*window*/) {}
 
 void endProgram(int status)
 {

@@ -7,6 +7,7 @@
 #include "window_support.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
@@ -84,7 +86,39 @@ private:
     static constexpr const char* drawnAt = "croquelDrawnAt";
 };
 
+QPointer<QWidget> gameWindow;
+
+// Tells the page whether the game's window is active, as its title bar
+// shows.
+class FramedByThePage final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+            tellPage("croquelActive", event->type() == QEvent::WindowActivate);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The close box of the frame the page draws, as the compositor's own: the
+// game's window closes, unless a modal box holds every window.
+void closeGameWindow()
+{
+    if (gameWindow && !QApplication::activeModalWidget()) {
+        gameWindow->close();
+    }
+}
+
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(croquel)
+{
+    emscripten::function("croquelClose", &closeGameWindow);
+}
 
 void prepareHost()
 {
@@ -101,6 +135,16 @@ void prepareHost()
         followScreen(screen);
     }
     QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, followScreen);
+}
+
+void showGameWindow(QWidget& window)
+{
+    // Full screen in its canvas, the game's window takes no frame from the
+    // compositor; the page draws one around the canvas, its title bar in
+    // the colours of the window's state, and its close box closes it.
+    gameWindow = &window;
+    window.installEventFilter(new FramedByThePage(&window));
+    window.showFullScreen();
 }
 
 bool boxesCanWait()
@@ -126,10 +170,13 @@ void bringToFront(QWidget& window)
     });
 }
 
-void tellShown(const QRect& field, const QRect& window)
+void tellShown(const QRect& field, const QWidget& window)
 {
-    tellPage("croquelShown", field.x(), field.y(), field.width(), field.height(), window.x(), window.y(),
-             window.width(), window.height());
+    // The window's own size, which its canvas is given, whatever the
+    // canvas is now.
+    const QPoint place = window.mapToGlobal(QPoint());
+    tellPage("croquelShown", field.x(), field.y(), field.width(), field.height(), place.x(), place.y(), window.width(),
+             window.height(), window.windowTitle().toStdString());
 }
 
 void endProgram(int status)

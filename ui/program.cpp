@@ -106,7 +106,7 @@ void Program::start()
     connect(form1_, &Form1Window::aproposClicked, this, &Program::showForm3);
     connect(form1_, &Form1Window::lieninterClicked, this, &Program::showForm4);
     form1_->playfield()->installEventFilter(this);
-    showModeless(*form1_);
+    showGameWindow(*form1_);
     if (QWindow* window = form1_->windowHandle()) {
         window->installEventFilter(&swipes_);
     }
@@ -127,7 +127,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && form1_ && watched == form1_->playfield()) {
         watched->removeEventFilter(this);
         const PlayfieldWidget& field = *form1_->playfield();
-        tellShown(QRect(field.mapToGlobal(QPoint()), field.size()), form1_->frameGeometry());
+        tellShown(QRect(field.mapToGlobal(QPoint()), field.size()), *form1_);
         return false;
     }
     // The window the player closes hands the keys back to the game. The

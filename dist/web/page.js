@@ -65,28 +65,37 @@
         return;
     }
 
-    // The game's window with its frame, in points, as the game said when it
-    // was last measured; the game says it again when it shows, and the page
-    // fits to that. On a screen too small for it (a phone) the page zooms
+    // The game's window: its canvas of the window's own size, in points, as
+    // the game said when it was last measured (it says it again when it
+    // shows, and the page follows), framed by the page as Qt's compositor
+    // frames a window. On a screen too small for it (a phone) the page zooms
     // out until the window fits, never in; Qt draws at the zoomed ratio, at
     // the screen's own resolution.
-    const gameWindow = { width: 770, height: 573 };
+    const gameWindow = { width: 762, height: 547 };
+    const frame = { left: 4, top: 22, right: 4, bottom: 4 };
+    const framed = document.getElementById("window");
     function fitScreen() {
         const seen = window.visualViewport;
         const width = seen.width * seen.scale; // the screen, in points at no zoom
         const height = seen.height * seen.scale;
-        const zoom = Math.min(1, width / gameWindow.width, height / gameWindow.height);
+        const outer = { width: gameWindow.width + frame.left + frame.right,
+            height: gameWindow.height + frame.top + frame.bottom };
+        const zoom = Math.min(1, width / outer.width, height / outer.height);
         const layoutWidth = Math.ceil(width / zoom);
         const scale = zoom < 1 ? width / layoutWidth : 1;
+        Object.assign(canvas.style, { width: `${gameWindow.width}px`, height: `${gameWindow.height}px` });
+        Object.assign(framed.style, { left: `${Math.floor((layoutWidth - outer.width) / 2)}px`,
+            top: `${Math.floor((height / scale - outer.height) / 2)}px` });
         const content = zoom < 1
             ? `width=${layoutWidth}, initial-scale=${scale}, minimum-scale=${scale}, maximum-scale=${scale}, user-scalable=no`
             : "width=device-width, initial-scale=1, minimum-scale=1, maximum-scale=1, user-scalable=no";
         if (viewport.content !== content) {
             viewport.content = content;
             document.documentElement.style.setProperty("--zoom", scale);
-            // Qt measures its screen again once the page is laid out anew.
-            requestAnimationFrame(() => body.dataset.state === "running" && qt?.qtResizeAllScreens(null));
         }
+        // Qt measures its screen, the canvas, again once the page is laid
+        // out anew.
+        requestAnimationFrame(() => body.dataset.state === "running" && qt?.qtResizeAllScreens(null));
     }
     fitScreen();
     window.addEventListener("resize", fitScreen);
@@ -95,6 +104,10 @@
     // Fingers play the game; the page under them neither scrolls, zooms nor
     // opens a menu (page.css does the rest).
     document.addEventListener("contextmenu", (event) => event.preventDefault());
+    // The frame's close box closes the game's window; a press on the frame
+    // leaves the keys with the game.
+    document.getElementById("title-bar").addEventListener("pointerdown", (event) => event.preventDefault());
+    document.getElementById("close").addEventListener("click", () => qt?.croquelClose());
     // Qt's compositor on a page reads the mouse alone: a finger on a
     // window's close box or title bar would do nothing. The first finger's
     // pointer events go on to it as the mouse's; the game reads the touches
@@ -234,20 +247,25 @@
             printErr: (text) => console.warn(text),
             onAbort: stopped,
             // Drawn by Qt, shown by the browser at the next frame.
-            croquelShown(x, y, width, height, ...frame) {
-                const [, , frameWidth, frameHeight] = frame;
-                if (frameWidth !== gameWindow.width || frameHeight !== gameWindow.height) {
-                    Object.assign(gameWindow, { width: frameWidth, height: frameHeight });
+            croquelShown(x, y, width, height, windowX, windowY, windowWidth, windowHeight, caption) {
+                document.getElementById("caption").textContent = caption;
+                if (windowWidth !== gameWindow.width || windowHeight !== gameWindow.height) {
+                    Object.assign(gameWindow, { width: windowWidth, height: windowHeight });
                     fitScreen();
                 }
                 afterNextFrames(2, () => {
-                    window.croquelField = { x, y, width, height, frame, shownAt: performance.now() };
+                    const frameAt = [windowX - frame.left, windowY - frame.top, windowWidth + frame.left + frame.right,
+                        windowHeight + frame.top + frame.bottom];
+                    window.croquelField = { x, y, width, height, frame: frameAt, shownAt: performance.now() };
                     if (body.dataset.state === "loading") {
                         body.dataset.state = "running";
                         canvas.focus();
                         keepForOffline();
                     }
                 });
+            },
+            croquelActive(active) {
+                framed.classList.toggle("active", active);
             },
             croquelMessage(title, text) {
                 said.textContent = `${title} : ${text}`;

@@ -402,7 +402,7 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
     const screen = () => page.evaluate(() => ({ width: innerWidth, height: innerHeight, zoom: visualViewport.scale,
         offset: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
         scrolls: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
-        canvas: document.getElementById("screen").width }));
+        canvas: [document.getElementById("screen").width, document.getElementById("screen").clientWidth] }));
     const before = await screen();
     const field = await page.evaluate(() => window.croquelField);
     const [fx, fy, fw, fh] = field.frame;
@@ -412,7 +412,8 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
         && Math.abs(2 * fy + fh - before.height) <= 2, `window ${field.frame}, screen ${before.width} x ${before.height}`);
     check(tag("as large as fits, no larger than its layout, drawn at the screen's resolution"),
         Math.max(fw / before.width, fh / before.height) > 0.99 && before.zoom <= 1
-        && Math.abs(before.canvas - width * ratio) <= 1, `zoom ${before.zoom}, canvas ${before.canvas} pixels wide`);
+        && Math.abs(before.canvas[0] - before.canvas[1] * scale) <= 1,
+        `zoom ${before.zoom}, canvas of ${before.canvas[0]} pixels shown ${before.canvas[1]} points wide`);
     const start = await shoot("start");
     const [game] = titleBars(start, scale);
     const others = (bars) => bars.filter((b) => b.active && Math.abs(b.top - game.top) > 2);
