@@ -171,24 +171,49 @@
 
     class DownloadError extends Error {}
 
-    // Compiled while it downloads, counting what has come.
-    async function downloadProgram() {
-        const file = ofThisBuild(`${program}.wasm`);
-        const response = await fetch(file).catch((error) => {
-            throw new DownloadError(error.message);
-        });
+    const fetched = (address, options) => fetch(address, options).then((response) => {
         if (!response.ok) {
             throw new DownloadError(`${response.status} ${response.statusText}`.trim());
         }
+        return response;
+    }, (error) => {
+        throw new DownloadError(error.message);
+    });
+
+    // The program's bytes as they come. A server that compresses nothing
+    // would send all 12 MB: there the page takes the gzip copy beside it
+    // and unpacks it as it comes (the browser's own DecompressionStream).
+    async function programStream(file) {
+        const plain = new AbortController();
+        const response = await fetched(ofThisBuild(file), { signal: plain.signal });
+        if (response.headers.has("Content-Encoding") || navigator.serviceWorker?.controller
+            || !("DecompressionStream" in window)) {
+            return response.body;
+        }
+        plain.abort();
+        try {
+            const packed = await fetched(ofThisBuild(`${file}.gz`));
+            // Some servers send a .gz file as gzip-encoded, and the browser
+            // has unpacked it already.
+            return packed.headers.has("Content-Encoding") ? packed.body
+                : packed.body.pipeThrough(new DecompressionStream("gzip"));
+        } catch {
+            return (await fetched(ofThisBuild(file))).body; // no copy: the program as it is
+        }
+    }
+
+    // Compiled while it downloads, counting what has come.
+    async function downloadProgram() {
+        const file = `${program}.wasm`;
         let received = 0;
-        const [counted, toKeep] = response.body.pipeThrough(new TransformStream({
+        const [counted, toKeep] = (await programStream(file)).pipeThrough(new TransformStream({
             transform(chunk, controller) {
                 received += chunk.byteLength;
                 showProgress(received);
                 controller.enqueue(chunk);
             },
         })).tee();
-        keepProgram(file, toKeep);
+        keepProgram(ofThisBuild(file), toKeep);
         const compiled = await WebAssembly.compileStreaming(
             new Response(counted, { headers: { "Content-Type": "application/wasm" } }))
             .catch((error) => {

@@ -12,6 +12,7 @@ import { createHash } from "node:crypto";
 import { cp, readFile, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { gzipSync } from "node:zlib";
 import pngjs from "pngjs";
 import { launchChromium, serve } from "./browser.mjs";
 
@@ -334,11 +335,9 @@ async function playthrough(ratio) {
                 && document.getElementById("said").textContent === "", { clock: true }), (await stateOf(page)).join(": "));
         }
     } else {
-        // "quitter" closes the game window, the last one: the game is over.
-        await page.mouse.click(menu.x, menu.y);
-        await page.clock.runFor(60);
-        await page.mouse.click(menu.x + 20, field.y + 71); // below the separator
-        await page.clock.runFor(60);
+        // The game window's close box, the page's own, closes it, the last
+        // window: the game is over.
+        await page.click("#close");
         await ended(page, tag);
     }
     await shoot("ended");
@@ -550,7 +549,8 @@ async function everyOtherEnd() {
         return () => page.unrouteAll();
     }, /^Le téléchargement du jeu a échoué \(404 Not Found\)\. Vérifiez la connexion, puis réessayez\.$/, "Réessayer");
     await cannotRun("a damaged program", async (page) => {
-        await page.route("**/*.wasm*", (route) => route.fulfill({ body: Buffer.from("\0asm damaged") }));
+        await page.route("**/*.wasm*", (route) => route.fulfill({ body: gzipSync("\0asm damaged"),
+            headers: { "Content-Encoding": "gzip" } }));
         await page.goto(address);
         return () => page.unrouteAll();
     }, /^Le jeu n'a pas pu démarrer \(/, "Réessayer");
@@ -670,7 +670,28 @@ async function withoutAConnection() {
     await full.context.close();
 }
 
+// From a server that compresses nothing, the page takes the program's gzip
+// copy and unpacks it itself: it downloads 5 MB, not 12.
+async function fromAPlainServer() {
+    const plain = await serve(pageFolder);
+    plain.site.encoding = "none";
+    const { context, page, complaints } = await openPage("plain-server");
+    await page.goto(plain.address);
+    const plays = await until(page, () => document.body.dataset.state === "running" && !!window.croquelField);
+    const [bytes, copy] = await page.evaluate(() => [performance.getEntries().reduce((sum, entry) =>
+        sum + (entry.transferSize ?? 0), 0), performance.getEntries().some((entry) => /\.wasm\.gz\?/.test(entry.name))]);
+    check("from a server that compresses nothing, the page unpacks the program's gzip copy", plays && copy
+        && bytes < 6e6, `${(bytes / 1e6).toFixed(2)} MB received; ${(await stateOf(page)).join(": ")}`);
+    // The program asked for as it is, and let go once the answer says it
+    // is not compressed.
+    check("no page or console error from it", complaints.every((c) => /request failed: .*croquel\.wasm\?/.test(c)),
+        complaints.join("; "));
+    await context.close();
+    plain.server.close();
+}
+
 try {
+    await fromAPlainServer();
     await everyOtherEnd();
     await withoutAConnection();
     for (const ratio of [1, 2]) {
