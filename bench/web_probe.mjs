@@ -25,7 +25,6 @@ if (!named.some(([name]) => name === "floor") || !named.some(([name]) => name ==
     console.error("usage: web_probe.mjs floor=<folder> [base=<folder>] game=<folder> [starts] [phone starts] [plays]");
     process.exit(2);
 }
-const goals = { addedMegabytes: 0.3, startRatio: 1.10, lateShare: 0.01 };
 const frameMs = 1000 / 60;
 const desktop = { viewport: { width: 1000, height: 720 } };
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -162,19 +161,31 @@ const lateShare = (name) => {
 };
 
 const added = (median(pages.game.figures.gzip) - median(pages.floor.figures.gzip)) / 1e6;
-console.log(`web, bytes sent until the window shows, gzip: ${each("gzip", megabytes)}; `
-    + `the game adds ${added.toFixed(3)} MB to the floor (goal: at most ${goals.addedMegabytes})`);
+const ofBase = (figure) => median(pages.game.figures[figure]) / median(pages.base.figures[figure]);
+const goals = [
+    [`the game adds ${added.toFixed(3)} MB to the floor's download`, added <= 0.3, "at most 0.3"],
+    [`the game's first frame ${ofFloor("shown").toFixed(3)} times the floor's`, ofFloor("shown") <= 1.10, "at most 1.10"],
+    [`the game's ticks ${(lateShare("game") * 100).toFixed(1)} % late on a slow phone`, lateShare("game") <= 0.01,
+        "at most 1 %"],
+    [`the game sends ${(median(pages.game.figures.br) / 1e6).toFixed(3)} MB with brotli`,
+        median(pages.game.figures.br) <= 2.5e6, "at most 2.5"],
+    [`and ${(median(pages.game.figures.gzip) / 1e6).toFixed(3)} MB with gzip`, median(pages.game.figures.gzip) <= 3.2e6,
+        "at most 3.2"],
+    ...(pages.base ? [
+        [`the field on a phone's line in ${ofBase("phoneShown").toFixed(3)} times its base's time`,
+            ofBase("phoneShown") <= 0.5, "at most 0.5"],
+        [`the renderer's CPU in play ${ofBase("cpu").toFixed(3)} times its base's`, ofBase("cpu") <= 0.5, "at most 0.5"],
+    ] : []),
+];
+console.log(`web, bytes sent until the window shows, gzip: ${each("gzip", megabytes)}`);
 console.log(`web, bytes sent until the window shows, brotli: ${each("br", megabytes)}`);
-console.log(`web, navigation to first frame on the bench's line, ms: ${each("shown", (v) => spread(v, 0))}; `
-    + `the game ${ofFloor("shown").toFixed(3)} times the floor's (goal: at most ${goals.startRatio})`);
-console.log(`web, navigation to first frame on a phone's line, ms: ${each("phoneShown", (v) => spread(v, 0))}`
-    + (pages.base ? `; the game ${ofFloor("phoneShown").toFixed(3)} times the floor's, `
-        + `${(median(pages.game.figures.phoneShown) / median(pages.base.figures.phoneShown)).toFixed(3)} times its base's`
-        : ""));
+console.log(`web, navigation to first frame on the bench's line, ms: ${each("shown", (v) => spread(v, 0))}`);
+console.log(`web, navigation to first frame on a phone's line, ms: ${each("phoneShown", (v) => spread(v, 0))}`);
 console.log(`web, renderer CPU in play, % of a core: ${each("cpu", (v) => spread(v, 1))}`);
 console.log(`web, renderer CPU in play on the phone's screen, % of a core: ${each("phoneCpu", (v) => spread(v, 1))}`);
-console.log(`web, timer ticks late by more than a frame on the phone, CPU 4 times slower: `
-    + `${names.map((name) => `${name} ${(lateShare(name) * 100).toFixed(1)} %`).join(", ")} `
-    + `(goal for the game: at most ${goals.lateShare * 100} %)`);
-const met = added <= goals.addedMegabytes && ofFloor("shown") <= goals.startRatio && lateShare("game") <= goals.lateShare;
-console.log(`web: the goals are ${met ? "met" : "not met"}`);
+console.log(`web, timer ticks late by more than a frame on a phone with a CPU 4 times slower: `
+    + names.map((name) => `${name} ${(lateShare(name) * 100).toFixed(1)} %`).join(", "));
+for (const [what, met, goal] of goals) {
+    console.log(`web goal ${met ? "met" : "NOT met"}: ${what} (goal: ${goal})`);
+}
+console.log(`web: the goals are ${goals.every(([, met]) => met) ? "all met" : "not all met"}`);

@@ -1,7 +1,10 @@
-// A program inside a web page, drawn on its canvas by Qt's compositor. The
-// browser runs the event loop: a box cannot wait for its answer, and the
-// page learns what a desktop would see for itself through the functions it
-// gave the program: croquelShown, croquelEnded and croquelMessage.
+// A program inside a web page: the game's window full screen in a canvas of
+// its own size, which the page frames, and the other windows drawn over it
+// by Qt's compositor. The browser runs the event loop: a box cannot wait for
+// its answer, and the page learns what a desktop would see for itself
+// through the functions it gave the program: croquelShown, croquelActive,
+// croquelMessage and croquelEnded; it closes the game's window through
+// croquelClose.
 #include "host.h"
 #include "window_manager.h"
 #include "window_support.h"
@@ -33,14 +36,14 @@ template <typename... Arguments> void tellPage(const char* function, Arguments..
     }
 }
 
-// The page fits its screen to the game's window: zoomed out on a phone,
-// and again when the phone turns or the browser's window changes size.
-// The windows are centred on the screen of now.
+// The page fits the game's window to the screen: zoomed out on a phone,
+// and again when the phone turns or the browser's window changes size,
+// which moves the canvas. The other windows are centred on it again.
 void followScreen(QScreen* screen)
 {
     QObject::connect(screen, &QScreen::geometryChanged, qApp, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible()) {
+            if (window->isVisible() && !window->isFullScreen()) {
                 centreOnScreen(*window);
             }
         }

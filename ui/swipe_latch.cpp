@@ -36,10 +36,14 @@ bool SwipeLatch::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::TouchBegin:
+        // No finger was down: one whose lift was never told (it left every
+        // window) is followed no more.
+        finger_.reset();
+        [[fallthrough]];
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
         for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
-            if (point.state() == QEventPoint::Pressed && !finger_) {
+            if ((point.state() == QEventPoint::Pressed || event->type() == QEvent::TouchBegin) && !finger_) {
                 finger_ = point.id();
                 from_ = point.globalPosition();
             } else if (point.state() == QEventPoint::Released && finger_ == point.id()) {

@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(program.module1().left, 50);
         touch(middle, middle + QPoint(0, 50));
         QCOMPARE(program.module1().top, 670);
+
+        // A finger whose lift never came (it left the window) holds no
+        // later swipe back.
+        QTest::touchEvent(window, QTest::createTouchDevice()).press(7, middle);
+        touch(middle, middle + QPoint(0, -50));
+        QCOMPARE(program.module1().top, 50);
     }
 
     void autoRepeatLatchesLikeAPressAndPollingClears()

@@ -161,8 +161,10 @@ async function openPage(name, options = {}) {
     return { context, page, complaints, shoot };
 }
 
-const stateOf = (page) => page.evaluate(() => [document.body.dataset.state,
-    document.getElementById("message").textContent]);
+// The page's state and message; where the game's page did not come (the
+// browser's own error page), what the browser shows instead.
+const stateOf = (page) => page.evaluate(() => [document.body.dataset.state ?? "not the game's page",
+    document.getElementById("message")?.textContent ?? document.body.innerText.slice(0, 80)]);
 
 // Loads the page with the game's timers on the page's clock, started at a
 // time of the test's, so that the chaser's draws come the same in every
@@ -186,7 +188,7 @@ async function startOnTheTestsClock(page, step = async () => {}) {
 async function until(page, what, { clock = false, budgetMs = startBudgetMs, argument } = {}) {
     const step = () => (clock ? page.clock.runFor(20) : new Promise((go) => setTimeout(go, 100)));
     for (const end = Date.now() + budgetMs; Date.now() < end; await step()) {
-        if (await page.evaluate(what, argument)) {
+        if (await page.evaluate(what, argument).catch(() => false)) { // a page on its way is not there yet
             return true;
         }
     }
@@ -376,12 +378,15 @@ async function checkCaptionWhole(page, shot, titleBar, ratio) {
         `${inked} points of ink, ${expected.toFixed(1)} expected`);
 }
 
-// A finger put down, moved in a few steps and lifted, in points of the page.
+// A finger put down, moved in a few steps and lifted, in points of the page;
+// each finger with an identifier of its own, as browsers number them.
+let fingers = 0;
 async function swipe(cdp, from, to) {
+    const id = (fingers += 1);
     const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-    await touch("touchStart", [from]);
+    await touch("touchStart", [{ ...from, id }]);
     for (let step = 1; step <= 5; step += 1) {
-        await touch("touchMove", [{ x: from.x + ((to.x - from.x) * step) / 5, y: from.y + ((to.y - from.y) * step) / 5 }]);
+        await touch("touchMove", [{ x: from.x + ((to.x - from.x) * step) / 5, y: from.y + ((to.y - from.y) * step) / 5, id }]);
     }
     await touch("touchEnd", []);
 }
@@ -426,7 +431,7 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
     const middle = { x: field.x + field.width / 2, y: field.y + field.height / 2 };
     const reach = 100 / before.zoom;
     for (const [way, dx, dy, cell] of [["right", 1, 0, "row 0, column 1"], ["left", -1, 0, "row 0, column 0"],
-        ["down", 0, 1, "row 1, column 0"]]) {
+        ["down", 0, 1, "row 1, column 0"], ["up", 0, -1, "row 0, column 0"]]) {
         await swipe(cdp, middle, { x: middle.x + dx * reach, y: middle.y + dy * reach });
         await page.clock.runFor(260);
         const now = playerCell(await shoot(`swiped-${way}`), scale, box);
@@ -434,8 +439,9 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
     }
     await page.touchscreen.tap(middle.x, middle.y);
     await page.touchscreen.tap(middle.x, middle.y);
+    await cdp.send("Input.synthesizePinchGesture", { x: 100, y: 100, scaleFactor: 2, gestureSourceType: "touch" });
     const after = await screen();
-    check(tag("nothing scrolls or zooms under swipes and a double tap"), after.zoom === before.zoom
+    check(tag("nothing scrolls or zooms under swipes, a double tap and a pinch"), after.zoom === before.zoom
         && after.offset.every((v) => v === 0) && after.scrolls[0] <= after.width && after.scrolls[1] <= after.height,
         JSON.stringify(after));
 
@@ -457,7 +463,7 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
                 && Math.abs(bar.centre - now.width / 2) <= 2 && moved.y - (box.y - fy) >= -1 // to a point, as found
                 && moved.y - (box.y - fy) + fh <= now.height + 1
                 && Math.abs(patches(shot, k, moved, pelletGold).length - pelletsLeft) <= 1
-                && playerCell(shot, k, moved) === "row 1, column 0", `title bar ${JSON.stringify(bar)}, screen `
+                && playerCell(shot, k, moved) === "row 0, column 0", `title bar ${JSON.stringify(bar)}, screen `
                 + `${now.width} x ${now.height}, ${moved && patches(shot, k, moved, pelletGold).length} pellets`);
         }
     }
@@ -483,7 +489,7 @@ async function onAPhone({ name, width, height, ratio, turns = false, closeBy = "
         await page.clock.runFor(260);
         const cell = playerCell(await shoot("arrow-up-released"), scale, box);
         check(tag("a tap on an arrow of \"Commandes\" shows it pressed and moves nothing"),
-            !pressed.equals(released) && cell === "row 1, column 0", `the player at ${cell}`);
+            !pressed.equals(released) && cell === "row 0, column 0", `the player at ${cell}`);
         // "Quitter" at (58, 192), 159 x 27 points in the client area.
         const closer = closeBy === "Quitter" ? { x: button.x - 66 + 137, y: button.y - 22 + 205 }
             : { x: opened[0].right - 8, y: (opened[0].top + opened[0].bottom) / 2 };
@@ -619,7 +625,7 @@ async function secondBuild(folder) {
 async function withoutAConnection() {
     const { context, page, complaints } = await openPage("offline");
     const plays = () => until(page, () => document.body.dataset.state === "running" && !!window.croquelField);
-    const running = () => page.evaluate(() => [document.querySelector("script[data-build]").dataset.build,
+    const running = () => page.evaluate(() => [document.querySelector("script[data-build]")?.dataset.build ?? "no page",
         window.croquelSecondBuild ? "the second build's program" : "the first build's program"].join(", "));
     const kept = () => page.evaluate(async () => (await Promise.all((await caches.keys()).map(async (name) =>
         `${name}: ${(await (await caches.open(name)).keys()).length} files`))).join("; "));
@@ -634,7 +640,7 @@ async function withoutAConnection() {
         const first = (await running()).split(",")[0];
         check("the first visit keeps the page's files", await keeps(first), await kept());
         site.offline = true;
-        await page.reload();
+        await page.reload().catch(() => {}); // said below, where the page does not come
         check("without a connection, the page plays again", await plays(), (await stateOf(page)).join(": "));
         site.offline = false;
         site.folder = second.folder;
@@ -643,7 +649,7 @@ async function withoutAConnection() {
             && (await running()) === `${second.build}, the second build's program`, await running());
         check("the new build's files take the place of the first's", await keeps(second.build), await kept());
         site.offline = true;
-        await page.reload();
+        await page.reload().catch(() => {}); // said below, where the page does not come
         check("without a connection again, the new build plays", await plays()
             && (await running()) === `${second.build}, the second build's program`, await running());
         check("no page or console error, but for the connection cut", complaints.every((c) =>
@@ -690,21 +696,22 @@ async function fromAPlainServer() {
     plain.server.close();
 }
 
+// Each part on its own: what one throws at the check (an error of the
+// game's, thrown through the page's clock, say) is its failure, and the
+// others still run.
+const part = (name, run) => run().catch((error) => check(`${name} plays through`, false,
+    error.message.split("\n")[0]));
 try {
-    await fromAPlainServer();
-    await everyOtherEnd();
-    await withoutAConnection();
+    await part("the page from a server that compresses nothing", fromAPlainServer);
+    await part("every other end", everyOtherEnd);
+    await part("the page without a connection", withoutAConnection);
     for (const ratio of [1, 2]) {
-        // What the page throws at the check (an error of the game's, thrown
-        // through the page's clock) ends that play, said as a failure.
-        await playthrough(ratio).catch((error) => check(`the page plays through (ratio ${ratio})`, false,
-            error.message.split("\n")[0]));
+        await part(`the page (ratio ${ratio})`, () => playthrough(ratio));
     }
     for (const phone of [{ name: "phone-390x844", width: 390, height: 844, ratio: 3, turns: true },
         { name: "phone-844x390", width: 844, height: 390, ratio: 3, closeBy: "Quitter" },
         { name: "small-phone-360x640", width: 360, height: 640, ratio: 2.625 }]) {
-        await onAPhone(phone).catch((error) => check(`the page plays through (${phone.name})`, false,
-            error.message.split("\n")[0]));
+        await part(`the page on ${phone.name}`, () => onAPhone(phone));
     }
 } finally {
     await browser.close();
