@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -100,12 +101,14 @@ private slots:
         ui::Program program(random, box, [](const QString&) { QFAIL("no error expected"); });
         program.start();
         Form1Window* window = program.form1();
-        QPointingDevice* finger = QTest::createTouchDevice();
+        // Qt leaves the test's touch devices, and the points they hold, to the caller.
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        const std::unique_ptr<QPointingDevice> otherFinger(QTest::createTouchDevice());
         const auto touch = [&](QPoint from, QPoint to) {  // ticking while the finger is down and after
-            QTest::touchEvent(window, finger).press(0, from);
-            QTest::touchEvent(window, finger).move(0, to);
+            QTest::touchEvent(window, finger.get()).press(0, from);
+            QTest::touchEvent(window, finger.get()).move(0, to);
             window->tickTimer1();
-            QTest::touchEvent(window, finger).release(0, to);
+            QTest::touchEvent(window, finger.get()).release(0, to);
             window->tickTimer1();
             window->tickTimer1();
         };
@@ -123,7 +126,7 @@ private slots:
 
         // A finger whose lift never came (it left the window) holds no
         // later swipe back.
-        QTest::touchEvent(window, QTest::createTouchDevice()).press(7, middle);
+        QTest::touchEvent(window, otherFinger.get()).press(7, middle);
         touch(middle, middle + QPoint(0, -50));
         QCOMPARE(program.module1().top, 50);
     }
