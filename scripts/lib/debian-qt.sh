@@ -26,10 +26,14 @@ debian_qt_version() {
     dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)" 2>/dev/null
 }
 
-# The folder of the cached Qt; "none" in its name where no Qt is installed
-# for the machine, so that nothing is found there.
+# The folder of the cached Qt, named by what it was built from (its note),
+# so that builds with other options, a commit's before and after, lie side
+# by side; "none" in its name where no Qt is installed for the machine, so
+# that nothing is found there.
 debian_qt_folder() {
-    echo "$debian_qt_cache/qt-$(debian_qt_version || echo none)-$qt_target"
+    local built_from
+    built_from=$(qt_note 2>/dev/null | sha256sum | cut -c1-8)
+    echo "$debian_qt_cache/qt-$(debian_qt_version || echo none)-$qt_target-$built_from"
 }
 
 # The note's lines on the source, shared by every target: the exact source
@@ -42,6 +46,9 @@ debian_qt_source_note() { # compiler description
     echo "(apt-get source qt6-base=$version), by $1, with"
     echo "CMake's options:"
     printf '    %s\n' "${qt_options[@]}"
+    echo "The compilers saw the build's folder as /croquel-qt-build, and Qt's"
+    echo "prefix was /croquel-qt/$qt_target, so that the same source makes the"
+    echo "same Qt whoever builds it, wherever."
 }
 
 debian_qt_is_built() {
@@ -66,7 +73,7 @@ debian_qt_build() { # what Qt is built for, in words
     local version qt work started=$SECONDS
     version=$(debian_qt_version)
     qt=$(debian_qt_folder)
-    work=$debian_qt_cache/qt-$version-$qt_target-work
+    work=$qt-work
     rm -rf "$work" "$qt"
     mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
 
@@ -88,10 +95,19 @@ debian_qt_build() { # what Qt is built for, in words
     logged "$work/unpack.log" dpkg-source -x "$work"/qt6-base_*.dsc "$work/source"
 
     echo "Building Qt $version for $1 into $qt (once; the first time takes a while)"
-    logged "$work/configure.log" cmake -G Ninja -S "$work/source" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$qt" \
+    # The same Qt whoever builds it, wherever: what Qt keeps of where it was
+    # built (file names in its messages, its prefix) names no user's
+    # folder, and its resources' times are its source's date.
+    local source_date
+    source_date=$(dpkg-parsechangelog -l "$work/source/debian/changelog" -STimestamp)
+    local anywhere=-ffile-prefix-map=$work=/croquel-qt-build
+    SOURCE_DATE_EPOCH=$source_date QT_RCC_SOURCE_DATE_OVERRIDE=$source_date \
+        logged "$work/configure.log" cmake -G Ninja -S "$work/source" -B "$work/build" \
+        -DCMAKE_INSTALL_PREFIX="/croquel-qt/$qt_target" -DCMAKE_C_FLAGS="$anywhere" -DCMAKE_CXX_FLAGS="$anywhere" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" "${qt_toolchain[@]}" "${qt_options[@]}"
-    logged "$work/build.log" cmake --build "$work/build"
-    logged "$work/install.log" cmake --install "$work/build"
+    SOURCE_DATE_EPOCH=$source_date QT_RCC_SOURCE_DATE_OVERRIDE=$source_date \
+        logged "$work/build.log" cmake --build "$work/build"
+    logged "$work/install.log" cmake --install "$work/build" --prefix "$qt"
 
     mkdir -p "$qt/licences"
     cp "$work/source/LICENSES/LGPL-3.0-only.txt" "$qt/licences/Qt-LGPL-3.0.txt"
