@@ -53,6 +53,10 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CROQUEL_DISPLAY_NAME})
 # A 64-bit installer for a 64-bit game: NSIS makes 32-bit ones unless told.
 # The entry gives the installed files' size, in KiB, as Windows lists it.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
+# The installer keeps no file's time: the installed files take the time of
+# their installing, and the installer is the same whoever built the game's
+# files and when.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
 set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
     \${GetSize} '$INSTDIR' '/S=0K' $0 $1 $2
